@@ -1,0 +1,114 @@
+#pragma once
+// The frame loop and the state every engine object shares: scenes, routines,
+// deferred destroys, and the hooks through which input, physics, animation and
+// drawing join the frame. One Runtime is current at a time.
+//
+// Frame order: input, fixed steps (FixedUpdate then physics), Start and Update,
+// routines, LateUpdate, animation, drawing, deferred destroys, scene loads.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+enum class FrameStage { Input, FixedStep, Animation, Draw, EndOfFrame };
+
+class Runtime {
+ public:
+  explicit Runtime(std::unique_ptr<Clock> clock = std::make_unique<SteadyClock>());
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static Runtime* TryCurrent() { return current_; }
+
+  // Runs one frame. With `fixedDelta` the frame lasts exactly that long (the
+  // clock is not read), which is how headless runs stay repeatable.
+  void Frame(std::optional<double> fixedDelta = std::nullopt);
+
+  using Hook = std::function<void()>;
+  int AddHook(FrameStage stage, Hook hook);
+  void RemoveHook(int id);
+
+  Clock& clock() { return *clock_; }
+  SceneManager::State& scenes() { return scenes_; }
+
+  // Routine scheduling, used by Component.
+  RoutineHandle StartRoutine(Component& owner, Routine routine, RoutineState* parent = nullptr);
+  void StopRoutinesOf(const Component& owner, const RoutineState* except = nullptr);
+  RoutineState* runningRoutine() const { return runningRoutine_; }
+  size_t routineCount() const { return routines_.size(); }
+
+  // Objects created while a scene is built, or copied by Instantiate, get
+  // their Awake and OnEnable only when the whole batch exists.
+  void BeginDeferAwake() { ++deferDepth_; }
+  void EndDeferAwake();
+  bool deferringAwake() const { return deferDepth_ > 0; }
+  void DeferAwake(GameObject& root);
+
+  // Brings callbacks in line with active and enabled flags below `root`.
+  void RefreshActivation(GameObject& root);
+  void RefreshComponent(Component& c);
+
+  void QueueDestroy(GameObject& o);
+  void QueueDestroy(Component& c);
+  // Destroys at once: used for scene unloads and by the end-of-frame stage.
+  void DestroyNow(GameObject& o);
+  void FlushDestroys();
+
+  // Calls into game code: a thrown error is logged against the component and
+  // the frame goes on.
+  template <class F>
+  void Invoke(Component& c, const char* what, F&& f);
+
+ private:
+  void RunUpdate();
+  void RunRoutines();
+  void RunLateUpdate();
+  void RunFixedUpdate();
+  void RunHooks(FrameStage stage);
+  std::vector<Component*> LiveComponents();
+  void DestroyComponentNow(Component& c);
+  void LogFailure(Component& c, const char* what, const char* message);
+
+  static inline Runtime* current_ = nullptr;
+  std::unique_ptr<Clock> clock_;
+  SceneManager::State scenes_;
+  double lastClock_ = 0;
+  double fixedAccumulator_ = 0;
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+  RoutineState* runningRoutine_ = nullptr;
+  int deferDepth_ = 0;
+  std::vector<Handle<GameObject>> deferredRoots_;
+  std::vector<Handle<GameObject>> destroyObjects_;
+  std::vector<Handle<Component>> destroyComponents_;
+  struct HookEntry {
+    int id;
+    FrameStage stage;
+    Hook hook;
+  };
+  std::vector<HookEntry> hooks_;
+  int nextHookId_ = 1;
+};
+
+template <class F>
+void Runtime::Invoke(Component& c, const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    LogFailure(c, what, e.what());
+  } catch (...) {
+    LogFailure(c, what, "unknown error");
+  }
+}
+
+}  // namespace engine

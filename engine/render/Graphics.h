@@ -1,0 +1,69 @@
+#pragma once
+// The drawing device: a window with an SDL_Renderer, or a software renderer
+// onto an off-screen surface when headless. It draws the loaded scenes once per
+// frame (world by sorting layer and order, then the UI canvases) as the Draw
+// stage of the runtime.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+class Runtime;
+
+struct GraphicsOptions {
+  bool headless = false;
+  int width = 1334;  // window (or off-screen surface) size in pixels
+  int height = 750;
+  std::string title = "Sunvale";
+  bool vsync = true;
+};
+
+class Graphics {
+ public:
+  // The design resolution every layout is made for, and world scale.
+  static constexpr float kDesignWidth = 1334;
+  static constexpr float kDesignHeight = 750;
+  static constexpr float kPixelsPerUnit = 100;
+
+  Graphics();
+  ~Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+
+  // Opens the window or the off-screen target; false (logged) on failure.
+  bool Init(const GraphicsOptions& options);
+  // Joins the runtime's Draw stage; detached again in the destructor.
+  void Attach(Runtime& runtime);
+
+  static Graphics* Current();
+
+  SDL_Renderer* renderer() const;
+  SDL_Window* window() const;
+  bool headless() const;
+  // Output size in pixels (window drawable size, or the off-screen size).
+  Vector2 outputSize() const;
+  // Called when the window changes size.
+  void Resize(int width, int height);
+
+  // Draws every loaded scene and presents.
+  void DrawFrame();
+  // Writes what the last frame showed as a PNG; false (logged) on failure.
+  bool SaveScreenshot(const std::string& path);
+
+  // Converts between window pixels and UI design coordinates (1334 x 750
+  // scaled to fit the window; origin top-left, y down).
+  Vector2 ScreenToDesign(Vector2 pixels) const;
+  Vector2 DesignToScreen(Vector2 design) const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "game/scenes/RegisterScenes.h"
+
+namespace game {
+void RegisterScenes() {}
+}  // namespace game
