@@ -31,7 +31,8 @@ bool AssetPaths::Exists(std::string_view name) {
 std::string AssetPaths::FindRootNear(const std::string& executableDir) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  for (fs::path candidate : {fs::path(executableDir) / "assets", fs::path(executableDir) / ".." / "share" / "sunvale" / "assets"})
+  for (fs::path candidate :
+       {fs::path(executableDir) / "assets", fs::path(executableDir) / ".." / "share" / "sunvale" / "assets"})
     if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
   return {};
 }

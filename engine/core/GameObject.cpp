@@ -15,9 +15,9 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-  Scene& target = parent ? parent->gameObject().scene()
+  Scene& target = parent                                 ? parent->gameObject().scene()
                   : Runtime::Current().scenes().building ? *Runtime::Current().scenes().building
-                                                          : SceneManager::GetActiveScene();
+                                                         : SceneManager::GetActiveScene();
   GameObject& o = target.CreateObject(std::move(name), parent);
   return o;
 }
@@ -38,7 +38,12 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component& ref = *c;
   components_.push_back(std::move(c));
-  if (auto* rt = Runtime::TryCurrent(); rt && !rt->deferringAwake()) rt->RefreshComponent(ref);
+  if (auto* rt = Runtime::TryCurrent()) {
+    if (rt->deferringAwake())
+      rt->DeferAwake(*this);
+    else
+      rt->RefreshComponent(ref);
+  }
 }
 
 std::string GameObject::Path() const {
@@ -123,7 +128,6 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
     copy.transform().SetLocalRotation(original.transform().rotation());
   }
   for (Component* c : copied) rt.Invoke(*c, "OnCloned", [&] { c->OnCloned(map); });
-  rt.DeferAwake(copy);
   rt.EndDeferAwake();
   return copy;
 }

@@ -111,8 +111,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* child : transform_.children())
-      child->gameObject().CollectInChildren(out, includeInactive);
+    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(out, includeInactive);
   }
 
   Transform transform_;

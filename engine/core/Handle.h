@@ -40,12 +40,11 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(std::nullptr_t) {}  // NOLINT: a null handle reads like a null pointer
+  Handle(std::nullptr_t) {}                                      // NOLINT: a null handle reads like a null pointer
   Handle(T* p) : life_(p ? p->lifetime() : nullptr), ptr_(p) {}  // NOLINT
-  Handle(T& r) : life_(r.lifetime()), ptr_(&r) {}                 // NOLINT
+  Handle(T& r) : life_(r.lifetime()), ptr_(&r) {}                // NOLINT
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& o) : Handle(o.get()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& o) : Handle(o.get()) {}  // NOLINT
 
   T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }

@@ -15,7 +15,8 @@ int Random::Range(int a, int b) {
   // Rejection keeps every value equally likely.
   uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   uint64_t v;
-  do v = Engine()(); while (v >= limit);
+  do v = Engine()();
+  while (v >= limit);
   return static_cast<int>(a + static_cast<int64_t>(v % span));
 }
 

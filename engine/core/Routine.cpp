@@ -100,8 +100,8 @@ void RoutineState::Finish() {
       } catch (...) {
       }
       Component* o = owner();
-      std::string who = o && o->attached() ? o->TypeName() + " on '" + o->name() + "'"
-                                                  : std::string("a destroyed component");
+      std::string who =
+          o && o->attached() ? o->TypeName() + " on '" + o->name() + "'" : std::string("a destroyed component");
       Log::Error("Routine of " + who + " failed: " + what);
     }
     handle_.destroy();

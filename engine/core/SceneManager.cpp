@@ -153,9 +153,7 @@ Scene& SceneManager::PersistentScene() { return *St().persistent; }
 Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return St().sceneLoaded; }
 Event<Scene&>& SceneManager::sceneUnloaded() { return St().sceneUnloaded; }
 
-void SceneManager::SetPreloader(std::function<void(const std::string&)> preload) {
-  St().preload = std::move(preload);
-}
+void SceneManager::SetPreloader(std::function<void(const std::string&)> preload) { St().preload = std::move(preload); }
 
 void SceneManager::ProcessOperations() {
   auto& st = St();
@@ -200,10 +198,9 @@ void SceneManager::ProcessOperations() {
       op->pendingAssets_.pop_back();
       if (st.preload) st.preload(asset);
     }
-    op->progress_ = op->totalAssets_ == 0
-                        ? 0.9f
-                        : 0.9f * static_cast<float>(op->totalAssets_ - op->pendingAssets_.size()) /
-                              static_cast<float>(op->totalAssets_);
+    op->progress_ = op->totalAssets_ == 0 ? 0.9f
+                                          : 0.9f * static_cast<float>(op->totalAssets_ - op->pendingAssets_.size()) /
+                                                static_cast<float>(op->totalAssets_);
     // Activation waits for the preload, for permission, and for a later frame.
     if (!op->pendingAssets_.empty() || !op->allowSceneActivation || Time::frameCount <= op->requestedFrame_) return;
     st.queue.pop_front();

@@ -16,9 +16,7 @@ class Clock {
 
 class SteadyClock final : public Clock {
  public:
-  double Now() override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  }
+  double Now() override { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
 
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -35,9 +33,9 @@ class ManualClock final : public Clock {
 };
 
 struct Time {
-  static inline float deltaTime = 0;           // scaled frame time
-  static inline float unscaledDeltaTime = 0;   // frame time ignoring timeScale
-  static inline float time = 0;                // scaled time since start
+  static inline float deltaTime = 0;          // scaled frame time
+  static inline float unscaledDeltaTime = 0;  // frame time ignoring timeScale
+  static inline float time = 0;               // scaled time since start
   static inline float unscaledTime = 0;
   static inline float timeScale = 1;
   static inline float realtimeSinceStartup = 0;  // straight from the clock

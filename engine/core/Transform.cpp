@@ -137,8 +137,8 @@ void Transform::MarkDirty() {
 
 const Affine2D& Transform::localToWorldMatrix() const {
   if (worldDirty_) {
-    Affine2D local = Affine2D::TRS({localPosition_.x, localPosition_.y}, localRotation_,
-                                   {localScale_.x, localScale_.y});
+    Affine2D local =
+        Affine2D::TRS({localPosition_.x, localPosition_.y}, localRotation_, {localScale_.x, localScale_.y});
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     worldDirty_ = false;
   }
@@ -163,9 +163,7 @@ void Transform::SetPosition(Vector3 p) {
 
 float Transform::rotation() const { return localToWorldMatrix().RotationDegrees(); }
 
-void Transform::SetRotation(float degrees) {
-  SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees);
-}
+void Transform::SetRotation(float degrees) { SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
 Vector3 Transform::lossyScale() const {
   Vector2 s = localToWorldMatrix().Scale();
