@@ -138,6 +138,7 @@ class RoutineState {
   RoutineWait wait;
   int64_t suspendedFrame = 0;
   std::shared_ptr<RoutineState> child;  // a routine this one started and awaits
+  std::weak_ptr<RoutineState> parent;   // the routine that started this one and awaits it
 
  private:
   void Finish();

@@ -153,16 +153,28 @@ void Runtime::RunRoutines() {
       continue;
     }
     if (!ready) continue;
-    RoutineState* previous = runningRoutine_;
-    runningRoutine_ = st.get();
-    st->Resume();
-    runningRoutine_ = previous;
+    ResumeRoutine(st);
   }
   std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done(); });
 }
 
+void Runtime::ResumeRoutine(std::shared_ptr<RoutineState> st) {
+  while (st) {
+    RoutineState* previous = runningRoutine_;
+    runningRoutine_ = st.get();
+    st->Resume();
+    runningRoutine_ = previous;
+    if (!st->done()) return;
+    // A parent waiting on this routine goes on in the same frame.
+    auto parent = st->parent.lock();
+    if (!parent || parent->done() || parent->running() || parent->wait.kind != RoutineWait::Kind::Routine ||
+        parent->wait.awaited.lock() != st)
+      return;
+    st = parent;
+  }
+}
+
 RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine, RoutineState* parent) {
-  (void)parent;
   if (!routine.valid()) return {};
   if (!owner.attached() || !owner.gameObject().activeInHierarchy()) {
     Log::Warning("Routine couldn't be started because '" + (owner.attached() ? owner.name() : std::string("?")) +
@@ -170,6 +182,9 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine, RoutineSt
     return {};
   }
   auto st = std::make_shared<RoutineState>(routine.Take(), &owner);
+  if (parent)
+    for (auto& r : routines_)
+      if (r.get() == parent) st->parent = r;
   routines_.push_back(st);
   RoutineState* previous = runningRoutine_;
   runningRoutine_ = st.get();

@@ -73,6 +73,7 @@ class Runtime {
  private:
   void RunUpdate();
   void RunRoutines();
+  void ResumeRoutine(std::shared_ptr<RoutineState> st);
   void RunLateUpdate();
   void RunFixedUpdate();
   void RunHooks(FrameStage stage);

@@ -68,7 +68,7 @@ TEST_F(RoutineTest, EveryAwaitableResumesOnTheRightFrame) {
       {"next frame twice", [](Runner& r) { return r.Frames(); }, {1, 2}},
       {"game seconds", [](Runner& r) { return r.GameSeconds(0.1); }, {6}},
       {"zero seconds still waits a frame", [](Runner& r) { return r.GameSeconds(0); }, {1}},
-      {"awaiting another routine", [](Runner& r) { return r.Parent(); }, {103, 4}},
+      {"awaiting another routine resumes when it ends", [](Runner& r) { return r.Parent(); }, {103, 3}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
