@@ -68,6 +68,8 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Once, when the application is about to quit (before teardown).
+  virtual void OnApplicationQuit() {}
   // After Instantiate copied this component: remap handles into the copy.
   virtual void OnCloned(const CloneMap&) {}
 

@@ -21,6 +21,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
 }
 
 Runtime::~Runtime() {
+  NotifyQuit();
   // Tear down with callbacks while the runtime is still current.
   for (auto& s : scenes_.scenes) {
     auto roots = s->GetRootGameObjects();
@@ -110,6 +111,12 @@ std::vector<Component*> Runtime::LiveComponents() {
   scan(*scenes_.persistent);
   for (auto& s : scenes_.scenes) scan(*s);
   return out;
+}
+
+void Runtime::NotifyQuit() {
+  if (quitNotified_) return;
+  quitNotified_ = true;
+  for (Component* c : LiveComponents()) Invoke(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }
 
 void Runtime::RunFixedUpdate() {

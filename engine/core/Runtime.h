@@ -30,6 +30,15 @@ class Runtime {
 
   static Runtime& Current();
   static Runtime* TryCurrent() { return current_; }
+  // Distinct for every runtime of the process: static state of game services
+  // compares it to know when a new run began (tests start many).
+  uint64_t id() const { return id_; }
+
+  // Quitting: the app asks, the loop ends after the current frame.
+  // NotifyQuit calls OnApplicationQuit on every live component once.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  void NotifyQuit();
 
   // Runs one frame. With `fixedDelta` the frame lasts exactly that long (the
   // clock is not read), which is how headless runs stay repeatable.
@@ -82,6 +91,10 @@ class Runtime {
   void LogFailure(Component& c, const char* what, const char* message);
 
   static inline Runtime* current_ = nullptr;
+  static inline uint64_t nextId_ = 1;
+  uint64_t id_ = nextId_++;
+  bool quitRequested_ = false;
+  bool quitNotified_ = false;
   std::unique_ptr<Clock> clock_;
   SceneManager::State scenes_;
   double lastClock_ = 0;
