@@ -213,6 +213,7 @@ void SceneManager::ProcessOperations() {
     st.scenes.push_back(std::make_unique<Scene>(op->sceneName_));
     Scene& scene = *st.scenes.back();
     st.building = &scene;
+    op->target_ = Handle<Scene>(scene);
     rt.BeginDeferAwake();
     bool ok = true;
     try {

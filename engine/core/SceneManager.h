@@ -48,6 +48,8 @@ class AsyncOperation {
   bool isDone() const { return done_; }
   bool failed() const { return failed_; }
   const std::string& sceneName() const { return sceneName_; }
+  // The scene a finished load built (null before, on failure, or once unloaded).
+  Scene* scene() const { return target_.get(); }
   bool allowSceneActivation = true;
   Event<AsyncOperation&> completed;
 
@@ -57,7 +59,7 @@ class AsyncOperation {
   Kind kind_ = Kind::Load;
   std::string sceneName_;
   LoadSceneMode mode_ = LoadSceneMode::Single;
-  Handle<Scene> target_;  // for unloads
+  Handle<Scene> target_;  // the scene unloaded, or the scene a load built
   std::vector<std::string> pendingAssets_;
   size_t totalAssets_ = 0;
   bool assetsListed_ = false;

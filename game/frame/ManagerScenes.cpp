@@ -53,9 +53,9 @@ AsyncOperationPtr ManagerScenes::LoadSceneAdditive(const std::string& name) {
   // The record names the scene this load creates; it is filled in once built.
   additiveScenes.push_back({name, {}});
   size_t index = additiveScenes.size() - 1;
-  op->completed.Add([index, name](engine::AsyncOperation&) {
+  op->completed.Add([index, name](engine::AsyncOperation& done) {
     if (index < additiveScenes.size() && additiveScenes[index].name == name && !additiveScenes[index].scene)
-      additiveScenes[index].scene = engine::Handle<engine::Scene>(SceneManager::GetSceneByName(name));
+      additiveScenes[index].scene = engine::Handle<engine::Scene>(done.scene());
   });
   return op;
 }
