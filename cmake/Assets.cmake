@@ -1,6 +1,7 @@
 # The build's asset folder: the source assets, the fonts taken from Debian's
 # font packages, and the sounds and narrations rendered at build time.
 set(SUNVALE_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+include(${CMAKE_CURRENT_LIST_DIR}/Sound.cmake)
 
 set(SUNVALE_FONTS
   /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
@@ -25,3 +26,4 @@ add_custom_command(
   COMMENT "Copying assets and fonts"
   VERBATIM)
 add_custom_target(sunvale_assets ALL DEPENDS ${SUNVALE_ASSET_STAMP})
+add_dependencies(sunvale_assets sunvale_sounds)
