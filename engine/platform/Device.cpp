@@ -1,0 +1,122 @@
+#include "engine/platform/Device.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct DeviceState {
+  std::optional<std::string> dataFolder;
+  bool dataFolderReady = false;
+  std::optional<std::string> locale;
+};
+
+DeviceState& State() {
+  static DeviceState state;
+  return state;
+}
+
+std::string StripTrailingSeparators(std::string path) {
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  return path;
+}
+
+std::string SystemDataFolder() {
+  char* pref = SDL_GetPrefPath("Lumora", "Sunvale");
+  if (!pref) {
+    Log::Error(std::string("Device: no data folder: ") + SDL_GetError());
+    return {};
+  }
+  std::string path = pref;
+  SDL_free(pref);
+  return StripTrailingSeparators(path);
+}
+
+std::string SystemLocale() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string tag;
+  if (locales && locales[0].language) {
+    tag = locales[0].language;
+    if (locales[0].country) tag += std::string("-") + locales[0].country;
+  }
+  SDL_free(locales);
+  tag = Device::NormalizeLocaleTag(tag);
+  return tag.empty() ? "en" : tag;
+}
+
+}  // namespace
+
+const std::string& Device::dataFolder() {
+  auto& s = State();
+  if (!s.dataFolderReady) {
+    s.dataFolderReady = true;
+    if (!s.dataFolder) {
+      s.dataFolder = SystemDataFolder();  // SDL creates it
+    } else if (!s.dataFolder->empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(*s.dataFolder, ec);
+      if (ec) Log::Error("Device: cannot create the data folder " + *s.dataFolder + ": " + ec.message());
+    }
+  }
+  return *s.dataFolder;
+}
+
+void Device::SetDataFolder(std::string path) {
+  auto& s = State();
+  s.dataFolder = StripTrailingSeparators(std::move(path));
+  s.dataFolderReady = false;
+}
+
+const std::string& Device::locale() {
+  auto& s = State();
+  if (!s.locale) s.locale = SystemLocale();
+  return *s.locale;
+}
+
+void Device::SetLocale(std::string tag) {
+  std::string normal = NormalizeLocaleTag(tag);
+  if (normal.empty()) Log::Warning("Device: '" + tag + "' is not a locale tag; using en");
+  State().locale = normal.empty() ? "en" : normal;
+}
+
+// Language lower case, region (two letters) upper case, script (four letters)
+// title case: "zh-hant-tw" -> "zh-Hant-TW".
+std::string Device::NormalizeLocaleTag(std::string_view text) {
+  std::string out;
+  size_t start = 0;
+  int part = 0;
+  while (start <= text.size()) {
+    size_t end = text.find_first_of("-_", start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view piece = text.substr(start, end - start);
+    if (piece.empty() || piece.size() > 8) return {};
+    std::string p;
+    for (char ch : piece) {
+      auto c = static_cast<unsigned char>(ch);
+      if (!std::isalnum(c)) return {};
+      p += static_cast<char>(std::tolower(c));
+    }
+    if (part == 0) {
+      if (p.size() < 2 || p.size() > 3) return {};
+    } else if (p.size() == 2) {
+      for (char& ch : p) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    } else if (p.size() == 4) {
+      p[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])));
+    }
+    if (part > 0) out += '-';
+    out += p;
+    ++part;
+    start = end + 1;
+  }
+  return out;
+}
+
+void Device::Reset() { State() = DeviceState{}; }
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The device the game runs on: where it may keep files, and the language the
+// player set. The app fills in overrides from the command line before start.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Device {
+ public:
+  // The persistent data folder: the override, else SDL's per-user folder for
+  // Lumora/Sunvale. Created on first use; no trailing separator. Empty (logged)
+  // when no folder can be had.
+  static const std::string& dataFolder();
+  static void SetDataFolder(std::string path);
+
+  // The device locale as a tag such as "es-MX" or "fa": the override, else the
+  // first preferred locale the system reports, else "en".
+  static const std::string& locale();
+  static void SetLocale(std::string tag);
+  // "es_MX" and "es-mx" become "es-MX"; empty for text that is no tag.
+  static std::string NormalizeLocaleTag(std::string_view text);
+
+  // Forgets overrides and cached answers (tests).
+  static void Reset();
+};
+
+}  // namespace engine
