@@ -1,0 +1,44 @@
+#pragma once
+// The real device's side of playback: SDL_mixer channels. A source owns a
+// channel only until the channel falls silent and the mixer hands it to
+// another sound, so every start stamps the channel with a fresh ticket and a
+// source checks its ticket before touching "its" channel.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+struct MixerVoice {
+  int channel = -1;
+  uint64_t ticket = 0;
+};
+
+class MixerChannels {
+ public:
+  static bool Open(std::string& error);
+  static void Close();
+  static bool isOpen();
+  static int frameBytes();  // bytes per sample frame of the device format
+
+  // Starts `chunk` on a free channel, adding channels when all are busy.
+  static MixerVoice Start(Mix_Chunk* chunk, bool loop);
+  // Still ours and sounding (a paused channel counts).
+  static bool Playing(const MixerVoice& v);
+  static void Halt(MixerVoice& v);
+  static void SetVolume(const MixerVoice& v, float volume);
+  static void SetPaused(const MixerVoice& v, bool paused);
+
+  // A chunk over part of another's samples, from `offsetFrames` to the end; it
+  // does not own the samples.
+  struct ViewFree {
+    void operator()(Mix_Chunk* c) const;
+  };
+  using View = std::unique_ptr<Mix_Chunk, ViewFree>;
+  static View Tail(Mix_Chunk* chunk, long long offsetFrames);
+  static long long Frames(const Mix_Chunk* chunk);
+};
+
+}  // namespace engine

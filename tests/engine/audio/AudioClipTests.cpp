@@ -1,0 +1,103 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "tests/engine/audio/AudioFixture.h"
+
+using namespace engine;
+using audiotest::AudioTest;
+using audiotest::WriteWav;
+
+namespace {
+
+TEST_F(AudioTest, WavClipLengthIsExactForEveryFormat) {
+  struct Case {
+    int rate, channels, bits, frames;
+  };
+  const Case cases[] = {{44100, 2, 16, 44100}, {22050, 1, 16, 11025}, {48000, 2, 8, 1}, {8000, 1, 8, 12345}};
+  for (const Case& c : cases) {
+    const std::string name =
+        "w" + std::to_string(c.rate) + "_" + std::to_string(c.channels) + "_" + std::to_string(c.bits);
+    WriteWav(scratch / "sound" / (name + ".wav"), c.rate, c.channels, c.bits, c.frames);
+    auto clip = AudioClip::Load("sound/" + name);  // the extension may be left out
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(clip->loaded());
+    EXPECT_EQ(clip->name(), name);
+    EXPECT_EQ(clip->assetName(), "sound/" + name + ".wav");
+    EXPECT_EQ(clip->samples(), c.frames);
+    EXPECT_EQ(clip->frequency(), c.rate);
+    EXPECT_EQ(clip->channels(), c.channels);
+    EXPECT_DOUBLE_EQ(clip->length(), static_cast<double>(c.frames) / c.rate);
+  }
+}
+
+TEST_F(AudioTest, ClipsAreCachedByNameUntilUnloaded) {
+  auto a = Clip("tap", 0.1);
+  EXPECT_EQ(AudioClip::Load("sound/tap.wav"), a);
+  EXPECT_EQ(AudioClip::Load("sound/tap"), a);
+  AudioClip::Unload("sound/tap");
+  auto b = AudioClip::Load("sound/tap.wav");
+  EXPECT_NE(b, a);
+  EXPECT_DOUBLE_EQ(a->length(), b->length());  // the old clip stays usable for whoever holds it
+}
+
+TEST_F(AudioTest, MissingOrBrokenClipsAreLoggedByNameAndPlayNothing) {
+  std::ofstream(scratch / "sound" / "garbage.ogg") << "definitely not audio";
+  const char truncated[] = "RIFF\x10\0\0\0WAVEfmt ";
+  std::ofstream(scratch / "sound" / "truncated.wav", std::ios::binary).write(truncated, sizeof truncated - 1);
+  std::ofstream(scratch / "sound" / "empty.wav");
+  for (std::string name :
+       {"sound/nothing_here.ogg", "sound/garbage.ogg", "sound/truncated.wav", "sound/empty.wav", "../outside.wav"}) {
+    SCOPED_TRACE(name);
+    logLines.clear();
+    auto clip = AudioClip::Load(name);
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->loaded());
+    EXPECT_EQ(clip->length(), 0.0);
+    EXPECT_TRUE(Logged("Asset: cannot load sound '" + name + "': ")) << (logLines.empty() ? "" : logLines[0]);
+    // Reported once: the stand-in is cached.
+    logLines.clear();
+    AudioClip::Load(name);
+    EXPECT_TRUE(logLines.empty());
+
+    auto& source = Source(clip, "Broken");
+    source.loop = true;
+    source.Play();
+    EXPECT_FALSE(source.isPlaying());
+    Step();
+  }
+}
+
+TEST_F(AudioTest, FolderLoadGivesSoundFilesSortedByName) {
+  std::filesystem::create_directories(scratch / "Narrations" / "en");
+  for (const char* n : {"b_hello", "a_welcome", "c_bye"})
+    WriteWav(scratch / "Narrations" / "en" / (std::string(n) + ".wav"), 22050, 1, 16, 2205);
+  std::ofstream(scratch / "Narrations" / "en" / "notes.txt") << "not a sound";
+  auto clips = AudioClip::LoadFolder("Narrations/en");
+  ASSERT_EQ(clips.size(), 3u);
+  EXPECT_EQ(clips[0]->name(), "a_welcome");
+  EXPECT_EQ(clips[1]->name(), "b_hello");
+  EXPECT_EQ(clips[2]->name(), "c_bye");
+  EXPECT_EQ(AudioClip::Load("Narrations/en/b_hello.wav"), clips[1]);
+  EXPECT_TRUE(AudioClip::LoadFolder("Narrations/xx").empty());
+}
+
+// With the real mixer (on SDL's dummy driver here) the decoded sound has
+// exactly the length the clip reports from the file alone.
+TEST_F(AudioTest, RealDeviceDecodesTheLengthTheClipReports) {
+  ASSERT_TRUE(AudioDevice::Open(*rt, false)) << "SDL's dummy audio driver should always open";
+  EXPECT_FALSE(AudioDevice::silent());
+  auto clip = Clip("second", 1.0);
+  Mix_Chunk* chunk = clip->Chunk(1.0f);
+  ASSERT_NE(chunk, nullptr);
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_TRUE(Mix_QuerySpec(&freq, &format, &channels));
+  EXPECT_EQ(static_cast<long long>(chunk->alen) / (channels * 2), clip->samples() * freq / clip->frequency());
+  // A playback rate of 2 halves the samples.
+  Mix_Chunk* fast = clip->Chunk(2.0f);
+  ASSERT_NE(fast, nullptr);
+  EXPECT_EQ(fast->alen, chunk->alen / 2);
+  EXPECT_EQ(clip->Chunk(2.0f), fast);  // made once
+}
+
+}  // namespace
