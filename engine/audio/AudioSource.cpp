@@ -8,6 +8,7 @@
 #include "engine/audio/MixerChannels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ void AudioSource::Play() {
   playingLoop_ = loop;
   position_ = 0;
   state_ = State::Playing;
+  startFrame_ = Time::frameCount;
   AudioDevice::Track(*this);
   if (!AudioDevice::silent()) voice_->pending = true;
 }
@@ -94,6 +96,9 @@ void AudioSource::Finish() { Stop(); }
 
 void AudioSource::Advance(double seconds) {
   if (state_ != State::Playing || !playing_) return;
+  // Started earlier in this frame (say by a tap handled before this hook): it
+  // has not played yet.
+  if (startFrame_ == Time::frameCount) return;
   const double length = playing_->length();
   position_ += seconds * Rate();
 

@@ -57,6 +57,7 @@ class AudioSource : public Component {
   std::shared_ptr<AudioClip> playing_;
   bool playingLoop_ = false;
   double position_ = 0;
+  long long startFrame_ = -1;
   std::unique_ptr<SourceVoice> voice_;  // real device only
 };
 

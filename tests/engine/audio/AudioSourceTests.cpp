@@ -162,6 +162,26 @@ TEST_F(SilentAudioTest, PlayOnAwakeStartsWheneverTheSourceWakes) {
   EXPECT_NEAR(source.time(), 10 * kDt, 1e-9);
 }
 
+// A tap handled earlier in the same input stage (a hook that joined the frame
+// before the device) starts a sound that only plays from the next frame.
+TEST_F(AudioTest, ASoundStartedDuringInputCountsFromTheNextFrame) {
+  AudioSource* pending = nullptr;
+  rt->AddHook(FrameStage::Input, [&pending] {
+    if (pending) pending->Play();
+    pending = nullptr;
+  });
+  ASSERT_TRUE(AudioDevice::Open(*rt, true));
+  auto& source = Source(Clip("tap", 0.5));
+  pending = &source;
+  Step();
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_EQ(source.time(), 0.0);
+  Step(29);
+  EXPECT_TRUE(source.isPlaying());
+  Step();
+  EXPECT_FALSE(source.isPlaying());
+}
+
 TEST_F(AudioTest, PlayingBeforeTheDeviceOpensUsesTheSilentDevice) {
   ASSERT_FALSE(AudioDevice::isOpen());
   auto& source = Source(Clip("early", 0.5));
