@@ -1,0 +1,32 @@
+#pragma once
+// Reads an MS-NRBF stream (as .NET's BinaryFormatter writes it) into a
+// Document. Any malformed or truncated input gives an error result: the reader
+// never throws, and bounds every allocation by the input size and the limits.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/platform/NrbfDocument.h"
+
+namespace engine::nrbf {
+
+struct ReadLimits {
+  int maxDepth = 64;                   // records nested inline inside one another
+  std::size_t maxElements = 1u << 20;  // array elements in the whole stream
+};
+
+struct ReadResult {
+  std::optional<Document> document;
+  std::string error;  // what was wrong and at which byte offset; empty on success
+
+  bool ok() const { return document.has_value(); }
+  explicit operator bool() const { return ok(); }
+};
+
+// Reads one stream: the header, records up to MessageEnd, with every reference
+// resolved (forward references included). Bytes after MessageEnd are ignored.
+ReadResult Read(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {});
+
+}  // namespace engine::nrbf
