@@ -4,8 +4,6 @@
 
 namespace engine::nrbf {
 
-bool IsValuePrimitive(std::uint8_t code) { return code >= 1 && code <= 16 && code != 4; }
-
 std::optional<bool> Primitive::AsBool() const {
   if (type_ != PrimitiveType::Boolean) return std::nullopt;
   return std::get<bool>(value_);

@@ -61,9 +61,16 @@ std::size_t MinimumSize(PrimitiveType t) {
   }
 }
 
+std::size_t ElementBudget(std::size_t inputSize, std::size_t maxElements) {
+  constexpr std::size_t kPerByte = 16, kSlack = 1024;
+  if (inputSize > (maxElements - std::min(maxElements, kSlack)) / kPerByte) return maxElements;
+  return std::min(maxElements, inputSize * kPerByte + kSlack);
+}
+
 class StreamReader {
  public:
-  StreamReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits) : bytes_(bytes), limits_(limits) {}
+  StreamReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
+      : bytes_(bytes), limits_(limits), elementBudget_(ElementBudget(bytes.size(), limits.maxElements)) {}
 
   Document Run() {
     if (Remaining() == 0 || U8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
@@ -365,7 +372,7 @@ class StreamReader {
   }
 
   void Spend(std::size_t elements) {
-    if (elements > limits_.maxElements - elementsRead_) Fail("too many array elements");
+    if (elements > elementBudget_ - elementsRead_) Fail("too many array elements");
     elementsRead_ += elements;
   }
 
@@ -409,7 +416,7 @@ class StreamReader {
       std::size_t length = Count("array length");
       lengths.push_back(static_cast<std::int32_t>(length));
       // Checked per dimension so the product never overflows.
-      if (length != 0 && total > limits_.maxElements / length) Fail("too many array elements");
+      if (length != 0 && total > elementBudget_ / length) Fail("too many array elements");
       total *= length;
     }
     std::vector<std::int32_t> lowerBounds;
@@ -429,6 +436,7 @@ class StreamReader {
   std::unordered_map<std::int32_t, std::string> libraries_;
   std::unordered_map<ObjectId, std::shared_ptr<const ClassMeta>> metas_;
   std::vector<std::pair<ObjectId, std::size_t>> references_;  // target, offset of the reference
+  std::size_t elementBudget_;
   std::size_t elementsRead_ = 0;
   int depth_ = 0;
 };

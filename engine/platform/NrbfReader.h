@@ -13,8 +13,11 @@
 namespace engine::nrbf {
 
 struct ReadLimits {
-  int maxDepth = 64;                   // records nested inline inside one another
-  std::size_t maxElements = 1u << 20;  // array elements in the whole stream
+  int maxDepth = 64;  // records nested inline inside one another
+  // Array elements in the whole stream. Runs of nulls are the only elements
+  // that take less than a byte, so the reader also stops at 16 per input byte
+  // (plus a little): a few bytes never make a large allocation.
+  std::size_t maxElements = 1u << 20;
 };
 
 struct ReadResult {

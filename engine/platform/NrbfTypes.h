@@ -74,7 +74,7 @@ enum class BinaryArrayType : std::uint8_t {
 };
 
 // True for the values a primitive member or array element may carry.
-bool IsValuePrimitive(std::uint8_t code);
+constexpr bool IsValuePrimitive(std::uint8_t code) { return code >= 1 && code <= 16 && code != 4; }
 
 // Thrown by the writer for a document it cannot write (a dangling reference,
 // a value that does not match its member's type). The reader never throws:

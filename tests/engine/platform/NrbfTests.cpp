@@ -276,6 +276,7 @@ TEST(NrbfReader, MalformedInputFailsCleanly) {
       {"huge primitive array", Bytes().header().u8(15).i32(1).i32(0x7FFFFFFF).u8(8).data, "too many"},
       {"primitive array past the end", Bytes().header().u8(15).i32(1).i32(1000).u8(8).i32(0).data, "longer than"},
       {"huge null run", stringArray(0x7FFFFFFF).u8(14).i32(0x7FFFFFFF).end().data, "too many"},
+      {"many nulls from few bytes", stringArray(100000).u8(14).i32(100000).end().data, "too many"},
       {"null run past the array", stringArray(2).u8(13).u8(3).end().data, "past the end"},
       {"empty null run", stringArray(2).u8(13).u8(0).data, "empty null run"},
       {"negative length", stringArray(-1).data, "negative"},
