@@ -14,6 +14,8 @@ struct SDL_Window;
 namespace engine {
 
 class Runtime;
+class TextureCache;
+class TextCache;
 
 struct GraphicsOptions {
   bool headless = false;
@@ -59,6 +61,23 @@ class Graphics {
   // scaled to fit the window; origin top-left, y down).
   Vector2 ScreenToDesign(Vector2 pixels) const;
   Vector2 DesignToScreen(Vector2 design) const;
+
+  // Output pixels per design pixel: min(width / 1334, height / 750).
+  float designScale() const;
+  // The whole output in design pixels (at least 1334 x 750; one side longer
+  // when the window's aspect differs).
+  Vector2 canvasSize() const;
+  // Output size of the current Graphics, or the design size without one.
+  static Vector2 CurrentOutputSize();
+
+  TextureCache& textures();
+  TextCache& text();
+
+  // Colour of one output pixel of the frame drawn last (headless), or of the
+  // frame being drawn; tests read what was drawn with it.
+  Color ReadPixel(int x, int y) const;
+  // SDL_RenderGeometry calls the last frame took.
+  int lastDrawCalls() const;
 
   struct Impl;
 

@@ -1,0 +1,96 @@
+#include "engine/assets/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/Json.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Used only when data/fonts.json itself is missing.
+constexpr const char* kLastResort = "fonts/DejaVuSans-Bold.ttf";
+
+struct FontState {
+  std::map<std::pair<std::string, int>, TTF_Font*> open;
+  std::set<std::string> failed;
+  bool ttfStarted = false;
+};
+
+FontState& State() {
+  static FontState state;
+  return state;
+}
+
+bool EnsureTtf() {
+  FontState& s = State();
+  if (s.ttfStarted || TTF_WasInit()) return s.ttfStarted = true;
+  if (TTF_Init() != 0) {
+    Log::Error(std::string("Text: cannot start SDL_ttf: ") + TTF_GetError());
+    return false;
+  }
+  return s.ttfStarted = true;
+}
+
+}  // namespace
+
+std::string Fonts::ForScript(std::string_view scriptName) {
+  const nlohmann::json& table = Assets::JsonRef("data/fonts.json");
+  if (!table.is_object()) return kLastResort;
+  if (auto scripts = table.find("scripts"); scripts != table.end() && scripts->is_object())
+    if (auto it = scripts->find(std::string(scriptName)); it != scripts->end() && it->is_string())
+      return it->get<std::string>();
+  if (auto fb = table.find("fallback"); fb != table.end() && fb->is_string()) return fb->get<std::string>();
+  return kLastResort;
+}
+
+std::string Fonts::Find(std::string_view name) {
+  std::string n(name);
+  if (n.find('/') != std::string::npos) return n;
+  if (n.size() < 4 || (n.compare(n.size() - 4, 4, ".ttf") != 0 && n.compare(n.size() - 4, 4, ".otf") != 0)) n += ".ttf";
+  return "fonts/" + n;
+}
+
+TTF_Font* Fonts::Get(std::string_view fontAsset, int pixelSize) {
+  FontState& s = State();
+  pixelSize = std::max(pixelSize, 1);
+  std::pair<std::string, int> key{std::string(fontAsset), pixelSize};
+  if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+  if (s.failed.count(key.first) || !EnsureTtf()) return nullptr;
+  std::string path = AssetPaths::Resolve(fontAsset);
+  TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+  if (!font) {
+    s.failed.insert(key.first);
+    Log::Error("Asset: cannot load font '" + key.first +
+               "': " + (path.empty() ? "not a valid asset name" : TTF_GetError()));
+    return nullptr;
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  s.open[key] = font;
+  return font;
+}
+
+bool Fonts::HasHarfBuzz() {
+  static int known = -1;
+  if (known >= 0) return known == 1;
+  TTF_Font* probe = Get(ForScript("Latin"), 16);
+  if (!probe) return false;
+  // Setting a script succeeds only when SDL_ttf was built with HarfBuzz.
+  known = TTF_SetFontScriptName(probe, "Latn") == 0 ? 1 : 0;
+  if (!known) Log::Warning("Text: SDL_ttf has no HarfBuzz; Arabic and Hangul will not be shaped");
+  return known == 1;
+}
+
+void Fonts::Clear() {
+  FontState& s = State();
+  for (auto& [key, font] : s.open) TTF_CloseFont(font);
+  s.open.clear();
+  s.failed.clear();
+}
+
+}  // namespace engine

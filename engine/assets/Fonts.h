@@ -1,0 +1,28 @@
+#pragma once
+// Fonts by asset name and size, and the font for each script. The table of
+// which font serves which script lives in data/fonts.json:
+//   { "scripts": { "Latin": "fonts/Comfortaa-Bold.ttf", ... }, "fallback": "..." }
+#include <string>
+#include <string_view>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Fonts {
+ public:
+  // Font asset for a script name ("Latin", "Arabic", ...): the table's
+  // entry, else its fallback.
+  static std::string ForScript(std::string_view scriptName);
+  // Asset name of a font given loosely: "fonts/X.ttf" as it is, or "X" /
+  // "X.ttf" in the fonts folder.
+  static std::string Find(std::string_view name);
+  // The font at a pixel size (em height); null, logged once per name, when
+  // it cannot be opened. Kept open until Clear().
+  static TTF_Font* Get(std::string_view fontAsset, int pixelSize);
+  // Whether SDL_ttf shapes with HarfBuzz (needed for Arabic and Hangul).
+  static bool HasHarfBuzz();
+  static void Clear();
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// What a renderer is handed when it draws: the SDL renderer, the batch to add
+// triangles to, the picture and text caches, and the mapping from its space
+// to output pixels.
+#include <SDL_render.h>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GeometryBatch;
+class TextureCache;
+class TextCache;
+
+struct RenderContext {
+  SDL_Renderer* renderer = nullptr;
+  GeometryBatch* batch = nullptr;
+  TextureCache* textures = nullptr;
+  TextCache* text = nullptr;
+  Vector2 outputSize;
+  // World units to output pixels (the main camera's view).
+  Affine2D worldToScreen;
+  // Output pixels per UI design pixel.
+  float designScale = 1;
+
+  // The output rectangle grown by a margin: drawings outside it are skipped.
+  bool Visible(const Vector2 (&screenCorners)[4]) const;
+};
+
+// Vertex in output pixels with a colour and texture coordinate.
+inline SDL_Vertex MakeVertex(Vector2 p, SDL_Color c, float u, float v) { return {{p.x, p.y}, c, {u, v}}; }
+inline SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Draws a sprite at its object's transform, tinted by `color`, optionally
+// mirrored. It is also a pointer target in world space: the sprite's
+// rectangle, rotated and scaled with the object, unless raycastTarget is off
+// (decorations in front of touchable things should turn it off).
+#include <cstdint>
+#include <string>
+
+#include "engine/input/Hittable.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+struct PictureSource;
+
+class SpriteRenderer : public Renderer, public Hittable {
+ public:
+  Sprite sprite;
+  Color color = Color::White();
+  bool flipX = false;
+  bool flipY = false;
+  bool raycastTarget = true;
+
+  void Draw(RenderContext& context) override;
+
+  // The sprite's corners in world units (bottom-left, bottom-right,
+  // top-right, top-left before flipping).
+  void GetWorldCorners(Vector2 (&corners)[4]) const;
+  // Axis-aligned world rectangle around the drawn sprite.
+  Rect worldBounds() const;
+
+  Space hitSpace() const override { return Space::World; }
+  bool HitTest(Vector2 worldPoint) const override;
+  int64_t hitOrder() const override { return drawOrder(); }
+  bool hitEnabled() const override { return raycastTarget && !sprite.empty(); }
+
+  // The texture the last drawing used (tests and tools).
+  PictureTexture lastTexture() const { return texture_; }
+
+ private:
+  Affine2D LocalToWorld() const;
+  // The picture and texture found last time, and what that depended on.
+  const PictureSource* source_ = nullptr;
+  uint64_t sourceGeneration_ = 0;
+  std::string sourceName_;
+  PictureTexture texture_;
+  int textureBucket_ = -1;
+  uint64_t textureGeneration_ = 0;
+  uint64_t pictureVersion_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/Pictures.h"
+
+namespace engine {
+namespace {
+
+void DestroyAll(std::vector<PictureTexture>& rasters) {
+  for (auto& r : rasters)
+    if (r.texture) SDL_DestroyTexture(r.texture);
+  rasters.clear();
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Clear() {
+  for (auto& [key, e] : entries_) DestroyAll(e.rasters);
+  entries_.clear();
+  if (standIn_.texture) SDL_DestroyTexture(standIn_.texture);
+  standIn_ = {};
+  ++generation_;
+}
+
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) const {
+  if (!renderer_ || !surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+int TextureCache::BucketHeight(float pixels) {
+  if (!(pixels > 8)) return 8;
+  float quarters = std::ceil(std::log2(pixels) * 4 - 1e-4f);
+  return static_cast<int>(std::ceil(std::exp2(quarters / 4) - 1e-3f));
+}
+
+TextureCache::Entry& TextureCache::EntryFor(const PictureSource& source) {
+  Entry& e = entries_[source.key];
+  if (e.version != source.version) {
+    DestroyAll(e.rasters);
+    e.version = source.version;
+  }
+  return e;
+}
+
+PictureTexture TextureCache::Get(std::string_view name, Vector2 drawnPixels) {
+  return Get(Pictures::Get(name), drawnPixels);
+}
+
+PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixels) {
+  if (!source.ok) return StandIn();
+  Entry& e = EntryFor(source);
+  if (!source.svg) {
+    if (e.rasters.empty()) {
+      SDL_Texture* t = MakeTexture(source.pixels.get());
+      if (!t) return StandIn();
+      e.rasters.push_back({t, source.pixels->w, source.pixels->h, false});
+    }
+    return e.rasters.front();
+  }
+  // The raster must cover the drawing on both axes; the picture keeps its
+  // aspect, so the taller of the two needs decides.
+  float aspect = source.size.x / std::max(source.size.y, 1e-3f);
+  float needed = std::max(std::fabs(drawnPixels.y), std::fabs(drawnPixels.x) / std::max(aspect, 1e-3f));
+  float maxHeight = std::min<float>(kMaxSide, kMaxSide / std::max(aspect, 1e-3f));
+  needed = std::clamp(needed, 1.0f, maxHeight);
+  // Reuse a raster that is big enough but not so big that it shimmers.
+  for (const PictureTexture& r : e.rasters)
+    if (r.height + 0.5f >= needed && r.height <= needed * 2 + 1) return r;
+  int height = std::min(BucketHeight(needed), static_cast<int>(maxHeight));
+  SurfacePtr surface = Pictures::RasterizeSvg(source, 0, height);
+  SDL_Texture* t = MakeTexture(surface.get());
+  if (!t) {
+    Pictures::MarkBroken(source, SDL_GetError());
+    return StandIn();
+  }
+  PictureTexture r{t, surface->w, surface->h, false};
+  auto at = std::lower_bound(e.rasters.begin(), e.rasters.end(), r.height,
+                             [](const PictureTexture& a, int h) { return a.height < h; });
+  e.rasters.insert(at, r);
+  return r;
+}
+
+PictureTexture TextureCache::StandIn() {
+  if (standIn_.texture) return standIn_;
+  constexpr int kSide = 64, kCell = 8, kBorder = 3;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return {};
+  auto* px = static_cast<uint32_t*>(s->pixels);
+  const uint32_t magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+  const uint32_t white = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+  const uint32_t border = SDL_MapRGBA(s->format, 40, 0, 40, 255);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      bool edge = x < kBorder || y < kBorder || x >= kSide - kBorder || y >= kSide - kBorder;
+      bool odd = ((x / kCell) + (y / kCell)) % 2 == 1;
+      px[y * (s->pitch / 4) + x] = edge ? border : (odd ? white : magenta);
+    }
+  SDL_Texture* t = MakeTexture(s);
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  SDL_FreeSurface(s);
+  standIn_ = {t, kSide, kSide, true};
+  return standIn_;
+}
+
+std::vector<PictureTexture> TextureCache::TexturesOf(std::string_view name) const {
+  auto it = entries_.find(AssetPaths::Resolve(name));
+  if (it == entries_.end()) it = entries_.find(std::string(name));
+  return it == entries_.end() ? std::vector<PictureTexture>{} : it->second.rasters;
+}
+
+size_t TextureCache::textureCount() const {
+  size_t n = 0;
+  for (auto& [key, e] : entries_) n += e.rasters.size();
+  return n;
+}
+
+}  // namespace engine

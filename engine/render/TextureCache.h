@@ -1,0 +1,71 @@
+#pragma once
+// GPU textures of pictures, made for the size they are drawn at. An SVG is
+// rasterised at the pixel height it covers on screen, rounded up to a
+// quarter-octave bucket, so small changes of scale reuse one texture and a
+// larger drawing gets a sharper one. PNGs have one texture at their own size.
+// Failed pictures draw a magenta and white checker with a dark border.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+struct PictureSource;
+
+struct PictureTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;  // texture pixels
+  bool standIn = false;
+};
+
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // A texture of the picture good for covering `drawnPixels` (width, height)
+  // on screen. The pointer stays valid until Clear() (see generation()).
+  PictureTexture Get(std::string_view name, Vector2 drawnPixels);
+  PictureTexture Get(const PictureSource& source, Vector2 drawnPixels);
+  PictureTexture StandIn();
+
+  // Bucketed raster height for a needed pixel height.
+  static int BucketHeight(float pixels);
+  // Largest texture side rasterised (drawings larger than that are upscaled).
+  static constexpr int kMaxSide = 4096;
+
+  // Bumped when textures are released, so holders of texture pointers know
+  // to ask again.
+  uint64_t generation() const { return generation_; }
+  void Clear();
+  // Textures held for one picture (tests and diagnostics).
+  std::vector<PictureTexture> TexturesOf(std::string_view name) const;
+  size_t textureCount() const;
+
+  // Texture from an RGBA surface with linear filtering and alpha blending.
+  SDL_Texture* MakeTexture(SDL_Surface* surface) const;
+
+ private:
+  struct Entry {
+    uint64_t version = 0;
+    std::vector<PictureTexture> rasters;  // ascending height
+  };
+  Entry& EntryFor(const PictureSource& source);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::string, Entry> entries_;
+  PictureTexture standIn_;
+  uint64_t generation_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/ui/CanvasRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+int64_t gOrderFrame = -1;
+
+struct Walker {
+  RenderContext* ctx = nullptr;  // null: only number the graphics
+  int64_t counter = 0;
+  std::optional<SDL_Rect> clip;
+
+  void Walk(GameObject& g, const RectTransform::Placement& parent, const RectTransform::Placement& canvas) {
+    if (!g.activeSelf() || g.pendingDestroy()) return;
+    RectTransform::Placement content = parent;
+    // A canvas (nested ones too) spans the whole canvas, as in ContentOf.
+    if (g.GetComponent<Canvas>()) {
+      content = canvas;
+    } else {
+      if (auto* rt = g.GetComponent<RectTransform>()) {
+        RectTransform::Placement mine = rt->PlaceIn(parent.rect);
+        content = {mine.rect, parent.toParent * mine.toParent};
+      }
+    }
+    for (auto& c : g.components()) {
+      auto* graphic = dynamic_cast<Graphic*>(c.get());
+      if (!graphic || !graphic->enabled() || graphic->pendingDestroyOrRemoved()) continue;
+      graphic->SetDrawIndex(++counter);
+      if (ctx) {
+        Affine2D toScreen = Affine2D{ctx->designScale, 0, 0, ctx->designScale, 0, 0} * content.toParent;
+        graphic->DrawUI(UiDrawContext{*ctx, toScreen, content.rect});
+      }
+    }
+    auto* mask = g.GetComponent<RectMask2D>();
+    bool masking = mask && mask->enabled() && ctx;
+    std::optional<SDL_Rect> saved = clip;
+    if (masking) {
+      ctx->batch->Flush();
+      SDL_Rect r = ScreenBox(content);
+      if (clip) SDL_IntersectRect(&*clip, &r, &r);
+      clip = r;
+      SDL_RenderSetClipRect(ctx->renderer, &r);
+    }
+    for (Transform* child : g.transform().children()) Walk(child->gameObject(), content, canvas);
+    if (masking) {
+      ctx->batch->Flush();
+      clip = saved;
+      SDL_RenderSetClipRect(ctx->renderer, clip ? &*clip : nullptr);
+    }
+  }
+
+  SDL_Rect ScreenBox(const RectTransform::Placement& p) const {
+    const Rect& r = p.rect;
+    Vector2 c[4] = {p.toParent.Apply({r.x, r.y}), p.toParent.Apply({r.xMax(), r.y}),
+                    p.toParent.Apply({r.xMax(), r.yMax()}), p.toParent.Apply({r.x, r.yMax()})};
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const Vector2& v : c) {
+      minX = std::min(minX, v.x);
+      maxX = std::max(maxX, v.x);
+      minY = std::min(minY, v.y);
+      maxY = std::max(maxY, v.y);
+    }
+    float s = ctx->designScale;
+    int x0 = static_cast<int>(std::floor(minX * s)), y0 = static_cast<int>(std::floor(minY * s));
+    int x1 = static_cast<int>(std::ceil(maxX * s)), y1 = static_cast<int>(std::ceil(maxY * s));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
+
+  void Run() {
+    Vector2 size = Canvas::size();
+    RectTransform::Placement root{{0, 0, size.x, size.y}, {}};
+    for (Canvas* canvas : Canvas::InDrawOrder()) Walk(canvas->gameObject(), root, root);
+    if (ctx) ctx->batch->Flush();
+    gOrderFrame = Time::frameCount;
+  }
+};
+
+}  // namespace
+
+void CanvasRenderer::Draw(RenderContext& context) {
+  Walker w;
+  w.ctx = &context;
+  w.Run();
+}
+
+void CanvasRenderer::RefreshOrder() { Walker{}.Run(); }
+
+void CanvasRenderer::EnsureOrder() {
+  if (gOrderFrame != Time::frameCount) RefreshOrder();
+}
+
+bool CanvasRenderer::InsideMasks(const GameObject& object, Vector2 designPoint) {
+  for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+    auto* mask = t->gameObject().GetComponent<RectMask2D>();
+    if (!mask || !mask->enabled()) continue;
+    if (auto* rt = t->gameObject().GetComponent<RectTransform>()) {
+      if (!rt->canvasRect().Contains(designPoint)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

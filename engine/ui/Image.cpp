@@ -1,0 +1,113 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Pictures.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Image::SetNativeSize() {
+  if (sprite.empty() || !attached()) return;
+  if (auto* rt = GetComponent<RectTransform>()) rt->SetSize(sprite.pixelSize());
+}
+
+int Image::FillPolygon(FillMethod method, int origin, bool clockwise, float amount, Vector2 (&out)[8]) {
+  amount = Mathf::Clamp01(amount);
+  if (amount <= 0) return 0;
+  if (method == FillMethod::Horizontal) {
+    float x0 = origin == kOriginRight ? 1 - amount : 0, x1 = origin == kOriginRight ? 1 : amount;
+    out[0] = {x0, 0}, out[1] = {x1, 0}, out[2] = {x1, 1}, out[3] = {x0, 1};
+    return 4;
+  }
+  if (method == FillMethod::Vertical) {
+    float y0 = origin == kOriginTop ? 0 : 1 - amount, y1 = origin == kOriginTop ? amount : 1;
+    out[0] = {0, y0}, out[1] = {1, y0}, out[2] = {1, y1}, out[3] = {0, y1};
+    return 4;
+  }
+  // Radial: a fan from the centre, from the middle of the origin's edge,
+  // through the corners the sweep passes, to where it ends.
+  static constexpr Vector2 kStart[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};  // y down
+  Vector2 s = kStart[std::clamp(origin, 0, 3)];
+  float sign = clockwise ? 1.0f : -1.0f;  // y down: positive angles turn clockwise on screen
+  float sweep = amount * 2 * kPi;
+  auto edgePoint = [&](float angle) {
+    float cs = std::cos(sign * angle), sn = std::sin(sign * angle);
+    Vector2 d{s.x * cs - s.y * sn, s.x * sn + s.y * cs};
+    float t = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+    return Vector2{0.5f + d.x * t, 0.5f + d.y * t};
+  };
+  int n = 0;
+  out[n++] = {0.5f, 0.5f};
+  out[n++] = edgePoint(0);
+  for (int corner = 0; corner < 4; ++corner) {
+    float a = (corner * 2 + 1) * kPi / 4;
+    if (a < sweep) out[n++] = edgePoint(a);
+  }
+  out[n++] = edgePoint(sweep);
+  return n;
+}
+
+void Image::DrawUI(const UiDrawContext& ctx) {
+  Rect r = ctx.rect;
+  if (r.width <= 0 || r.height <= 0) return;
+  const PictureSource* source = sprite.empty() ? nullptr : &Pictures::Get(sprite.picture);
+  Rect uv{0, 0, 1, 1};
+  if (source && source->ok && sprite.rect && source->size.x > 0 && source->size.y > 0)
+    uv = {sprite.rect->x / source->size.x, sprite.rect->y / source->size.y, sprite.rect->width / source->size.x,
+          sprite.rect->height / source->size.y};
+  if (source && preserveAspect) {
+    Vector2 natural = sprite.pixelSize();
+    if (natural.x > 0 && natural.y > 0) {
+      float aspect = natural.x / natural.y;
+      Vector2 pivotAt{-r.x / r.width, -r.y / r.height};
+      if (r.width / r.height > aspect) {
+        float w = r.height * aspect;
+        r.x += (r.width - w) * pivotAt.x;
+        r.width = w;
+      } else {
+        float h = r.width / aspect;
+        r.y += (r.height - h) * pivotAt.y;
+        r.height = h;
+      }
+    }
+  }
+  const Affine2D& m = ctx.toScreen;
+  Vector2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}),
+                        m.Apply({r.x, r.yMax()})};
+  if (!ctx.render.Visible(corners)) return;
+
+  SDL_Texture* texture = nullptr;
+  if (source) {
+    Vector2 drawn{Vector2::Distance(corners[0], corners[1]) / std::max(uv.width, 1e-4f),
+                  Vector2::Distance(corners[1], corners[2]) / std::max(uv.height, 1e-4f)};
+    texture_ = ctx.render.textures->Get(*source, drawn);
+    texture = texture_.texture;
+    if (!texture) return;
+    if (texture_.standIn) uv = {0, 0, 1, 1};
+  }
+
+  Vector2 poly[8];
+  int n = FillPolygon(fillMethod, fillOrigin, fillClockwise, fillAmount, poly);
+  if (n < 3) return;
+  SDL_Color tint = ToSdl(drawColor());
+  SDL_Vertex v[8];
+  for (int i = 0; i < n; ++i) {
+    Vector2 local{r.x + poly[i].x * r.width, r.y + poly[i].y * r.height};
+    v[i] = MakeVertex(m.Apply(local), tint, uv.x + poly[i].x * uv.width, uv.y + poly[i].y * uv.height);
+  }
+  int indices[18];
+  int k = 0;
+  for (int i = 1; i + 1 < n; ++i) {
+    indices[k++] = 0;
+    indices[k++] = i;
+    indices[k++] = i + 1;
+  }
+  ctx.render.batch->Add(texture, v, n, indices, k);
+}
+
+}  // namespace engine

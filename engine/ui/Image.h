@@ -1,0 +1,48 @@
+#pragma once
+// A picture filling its RectTransform (or a plain coloured box without a
+// sprite). fillAmount below 1 shows only part of it: a bar growing from one
+// side, or a pie sweeping round from an edge, as timers and progress bars do.
+// The SVG is rasterised at the size it covers on screen.
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+ public:
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+  // fillOrigin values, as in Unity: Horizontal 0 left, 1 right; Vertical 0
+  // bottom, 1 top; Radial360 0 bottom, 1 right, 2 top, 3 left.
+  static constexpr int kOriginLeft = 0, kOriginRight = 1;
+  static constexpr int kOriginBottom = 0, kOriginTop = 1;
+  static constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3;
+
+  Sprite sprite;
+  float fillAmount = 1;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  // Keep the picture's proportions inside the rectangle (placed by the pivot).
+  bool preserveAspect = false;
+
+  Image() = default;
+  explicit Image(Sprite s) : sprite(std::move(s)) {}
+
+  // Sizes the RectTransform to the sprite's natural size in design pixels.
+  void SetNativeSize();
+
+  void DrawUI(const UiDrawContext& context) override;
+
+  // The texture the last drawing used (tests and tools).
+  PictureTexture lastTexture() const { return texture_; }
+
+  // The visible part as a polygon (triangle fan from the first point) in
+  // 0..1 coordinates of the rectangle, y down.
+  static int FillPolygon(FillMethod method, int origin, bool clockwise, float amount, Vector2 (&out)[8]);
+
+ private:
+  PictureTexture texture_;
+};
+
+}  // namespace engine
