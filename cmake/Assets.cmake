@@ -27,3 +27,4 @@ add_custom_command(
   VERBATIM)
 add_custom_target(sunvale_assets ALL DEPENDS ${SUNVALE_ASSET_STAMP})
 add_dependencies(sunvale_assets sunvale_sounds)
+include(${CMAKE_CURRENT_LIST_DIR}/Narration.cmake)
