@@ -1,5 +1,7 @@
 #include "game/scenes/RegisterScenes.h"
 
+#include "game/scenes/demo/DemoScene.h"
+
 namespace game {
-void RegisterScenes() {}
+void RegisterScenes() { demo::RegisterDemoScene(); }
 }  // namespace game
