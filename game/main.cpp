@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "engine/app/App.h"
+#include "game/scenes/RegisterScenes.h"
+
+int main(int argc, char **argv) {
+  return engine::App::Run(argc, argv, game::RegisterScenes);
+}

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/platform/Device.h"
+
 namespace engine {
 namespace {
 
@@ -80,7 +82,12 @@ const std::map<std::string_view, Flag>& Flags() {
           return {};
         }}},
       {"--data-dir", {true, [](AppOptions& o, std::string_view v) { return NeedText(v, o.dataDir); }}},
-      {"--locale", {true, [](AppOptions& o, std::string_view v) { return NeedText(v, o.locale); }}},
+      {"--locale",
+       {true,
+        [](AppOptions& o, std::string_view v) -> std::string {
+          o.locale = Device::NormalizeLocaleTag(v);
+          return o.locale.empty() ? "needs a locale tag, such as es-MX or fa" : "";
+        }}},
       {"--log", {true, [](AppOptions& o, std::string_view v) { return NeedText(v, o.logFile); }}},
       {"--script", {true, [](AppOptions& o, std::string_view v) { return NeedText(v, o.scriptFile); }}},
       {"--scene", {true, [](AppOptions& o, std::string_view v) { return NeedText(v, o.scene); }}},

@@ -17,7 +17,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
                   "--data-dir",
                   "/tmp/d",
                   "--locale",
-                  "es-MX",
+                  "es_mx",
                   "--seed",
                   "18446744073709551615",
                   "--log",
@@ -76,6 +76,7 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--window", "0x600"}, "WIDTHxHEIGHT"},
       {{"--window", "800x"}, "WIDTHxHEIGHT"},
       {{"--scene", ""}, "non-empty"},
+      {{"--locale", "es MX"}, "locale tag"},
       {{"--headless", "--log"}, "--log needs a value"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,59 @@
+#include "engine/app/EngineHost.h"
+
+#include <SDL.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+EngineHost::EngineHost() = default;
+
+// Sound stops while its sources still exist; the scenes go while drawing and
+// input are still there for their OnDestroy.
+EngineHost::~EngineHost() {
+  if (audioOpen_) AudioDevice::Close();
+  runtime_.reset();
+  input_.reset();
+  graphics_.reset();
+}
+
+bool EngineHost::Open(const HostOptions& options) {
+  options_ = options;
+  SdlInput::ConfigureHints();
+  std::unique_ptr<Clock> clock;
+  if (options.fixedDt)
+    clock = std::make_unique<ManualClock>();
+  else
+    clock = std::make_unique<SteadyClock>();
+  runtime_ = std::make_unique<Runtime>(std::move(clock));
+  input_ = std::make_unique<InputSystem>();
+  input_->Attach(*runtime_);
+  graphics_ = std::make_unique<Graphics>();
+  GraphicsOptions g;
+  g.headless = options.headless;
+  g.width = options.width;
+  g.height = options.height;
+  if (!graphics_->Init(g)) return false;
+  graphics_->Attach(*runtime_);
+  AudioDevice::Open(*runtime_, options.headless);
+  audioOpen_ = true;
+  return true;
+}
+
+bool EngineHost::PumpEvents() {
+  if (options_.headless) return true;
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      graphics_->Resize(e.window.data1, e.window.data2);
+    sdl_.Translate(e, *input_);
+  }
+  return open;
+}
+
+void EngineHost::Frame() { runtime_->Frame(options_.fixedDt); }
+
+}  // namespace engine
