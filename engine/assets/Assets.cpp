@@ -81,7 +81,10 @@ bool Preload(const std::string& name) {
 }
 
 void AddPreloader(const std::string& extension, std::function<bool(const std::string&)> preload) {
-  Preloaders()[extension] = std::move(preload);
+  if (preload)
+    Preloaders()[extension] = std::move(preload);
+  else
+    Preloaders().erase(extension);
 }
 
 void Clear() {

@@ -16,7 +16,8 @@ namespace engine::Assets {
 // Returns false (the loader logs why) when the asset cannot be loaded.
 bool Preload(const std::string& name);
 // `extension` with its dot, lower case: ".ogg". A registered preloader takes
-// the place of the built-in one (drawing adds one that also makes textures).
+// the place of the built-in one (drawing adds one that also makes textures);
+// an empty function removes it.
 void AddPreloader(const std::string& extension, std::function<bool(const std::string&)> preload);
 
 // The whole file; nullopt when it cannot be read (not logged: callers know

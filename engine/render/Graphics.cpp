@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Pictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -21,6 +23,16 @@ namespace engine {
 
 namespace {
 Graphics* gCurrent = nullptr;
+
+// Preloading a picture also makes its texture at the size it will most
+// likely be drawn (natural size on this output), so the first frame of a
+// scene does not stall on rasterising.
+bool PreloadPicture(const std::string& name) {
+  const PictureSource& source = Pictures::Get(name);
+  if (!source.ok) return false;
+  if (gCurrent && gCurrent->renderer()) gCurrent->textures().Get(source, source.size * gCurrent->designScale());
+  return true;
+}
 
 struct DrawEntry {
   int64_t order;
@@ -130,6 +142,8 @@ bool Graphics::Init(const GraphicsOptions& options) {
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   impl_->MakeCaches();
   gCurrent = this;
+  Assets::AddPreloader(".svg", PreloadPicture);
+  Assets::AddPreloader(".png", PreloadPicture);
   return true;
 }
 

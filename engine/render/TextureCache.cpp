@@ -19,7 +19,14 @@ void DestroyAll(std::vector<PictureTexture>& rasters) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+// Generations are unique across caches, so a texture remembered from a cache
+// that was replaced (a new device) is never mistaken for a current one.
+static uint64_t NextGeneration() {
+  static uint64_t generation = 0;
+  return ++generation;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), generation_(NextGeneration()) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -28,7 +35,7 @@ void TextureCache::Clear() {
   entries_.clear();
   if (standIn_.texture) SDL_DestroyTexture(standIn_.texture);
   standIn_ = {};
-  ++generation_;
+  generation_ = NextGeneration();
 }
 
 SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) const {
@@ -42,8 +49,11 @@ SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) const {
 
 int TextureCache::BucketHeight(float pixels) {
   if (!(pixels > 8)) return 8;
-  float quarters = std::ceil(std::log2(pixels) * 4 - 1e-4f);
-  return static_cast<int>(std::ceil(std::exp2(quarters / 4) - 1e-3f));
+  // The smallest quarter-octave step (rounded up to whole pixels) that holds it.
+  int q = static_cast<int>(std::floor(std::log2(pixels) * 4));
+  auto height = [](int step) { return static_cast<int>(std::ceil(std::exp2(step / 4.0))); };
+  while (height(q) < pixels) ++q;
+  return height(q);
 }
 
 TextureCache::Entry& TextureCache::EntryFor(const PictureSource& source) {

@@ -65,7 +65,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
   PictureTexture standIn_;
-  uint64_t generation_ = 1;
+  uint64_t generation_;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 int64_t gOrderFrame = -1;
+bool gOrderDirty = true;
 
 struct Walker {
   RenderContext* ctx = nullptr;  // null: only number the graphics
@@ -87,6 +88,7 @@ struct Walker {
     for (Canvas* canvas : Canvas::InDrawOrder()) Walk(canvas->gameObject(), root, root);
     if (ctx) ctx->batch->Flush();
     gOrderFrame = Time::frameCount;
+    gOrderDirty = false;
   }
 };
 
@@ -101,8 +103,10 @@ void CanvasRenderer::Draw(RenderContext& context) {
 void CanvasRenderer::RefreshOrder() { Walker{}.Run(); }
 
 void CanvasRenderer::EnsureOrder() {
-  if (gOrderFrame != Time::frameCount) RefreshOrder();
+  if (gOrderDirty || gOrderFrame != Time::frameCount) RefreshOrder();
 }
+
+void CanvasRenderer::MarkOrderDirty() { gOrderDirty = true; }
 
 bool CanvasRenderer::InsideMasks(const GameObject& object, Vector2 designPoint) {
   for (const Transform* t = object.transform().parent(); t; t = t->parent()) {

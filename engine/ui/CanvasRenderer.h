@@ -17,6 +17,8 @@ class CanvasRenderer {
   // Renumbers the drawing order if it was not done this frame.
   static void EnsureOrder();
   static void RefreshOrder();
+  // A graphic was created: number again before the next hit-test.
+  static void MarkOrderDirty();
   // Whether a design point is inside every RectMask2D above the object.
   static bool InsideMasks(const GameObject& object, Vector2 designPoint);
 };

@@ -7,6 +7,17 @@
 
 namespace engine {
 
+Graphic::Graphic() { CanvasRenderer::MarkOrderDirty(); }
+
+Graphic::Graphic(const Graphic& other)
+    : Component(other),
+      Hittable(other),
+      color(other.color),
+      raycastTarget(other.raycastTarget),
+      stateTint(other.stateTint) {
+  CanvasRenderer::MarkOrderDirty();
+}
+
 bool Graphic::HitTest(Vector2 designPoint) const {
   if (!attached()) return false;
   if (!CanvasRenderer::InsideMasks(gameObject(), designPoint)) return false;

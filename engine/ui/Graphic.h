@@ -22,6 +22,8 @@ struct UiDrawContext {
 
 class Graphic : public Component, public Hittable {
  public:
+  Graphic();
+  Graphic(const Graphic& other);
   Color color = Color::White();
   bool raycastTarget = true;
 

@@ -10,8 +10,12 @@ namespace engine {
 void RectTransform::Stretch(float margin) {
   anchorMin = {0, 0};
   anchorMax = {1, 1};
-  anchoredPosition = {0, 0};
-  sizeDelta = {-2 * margin, -2 * margin};
+  SetOffsets({margin, margin}, {-margin, -margin});
+}
+
+void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
+  sizeDelta = max - min;
+  anchoredPosition = min + Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
 }
 
 void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 size) {

@@ -34,6 +34,14 @@ class RectTransform : public Component {
   }
   // Fills the parent, inset by `margin` on every side.
   void Stretch(float margin = 0);
+  // Edges relative to the anchor box, as in Unity: offsetMin is the
+  // top-left corner's offset from the anchors' top-left, offsetMax the
+  // bottom-right's from theirs.
+  Vector2 offsetMin() const { return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y}; }
+  Vector2 offsetMax() const {
+    return anchoredPosition + Vector2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};
+  }
+  void SetOffsets(Vector2 min, Vector2 max);
   // Point anchor at `anchor` with the pivot there too, offset and sized.
   void Place(Vector2 anchor, Vector2 position, Vector2 size);
   // Sets the size whatever the anchors are.
