@@ -11,17 +11,18 @@ def trim(samples, rate, silence_db, lead_ms, tail_ms):
     """Cuts the silence around the speech, keeping short lead and tail pads.
 
     Silence is anything quieter than silence_db below the clip's own peak, so quiet and loud voices
-    are cut alike. An all-silent clip comes back empty.
+    are cut alike. Returns the kept samples and how many samples of silence are still owed at each
+    end, since speech may start right at the first sample. An all-silent clip comes back empty.
     """
     peak = max((abs(s) for s in samples), default=0)
     if peak == 0:
-        return array("h")
+        return array("h"), 0, 0
     threshold = peak * 10 ** (silence_db / 20)
     first = next(i for i, s in enumerate(samples) if abs(s) > threshold)
     last = next(i for i in range(len(samples) - 1, -1, -1) if abs(samples[i]) > threshold)
-    start = max(0, first - rate * lead_ms // 1000)
-    end = min(len(samples), last + 1 + rate * tail_ms // 1000)
-    return samples[start:end]
+    start = first - rate * lead_ms // 1000
+    end = last + 1 + rate * tail_ms // 1000
+    return samples[max(0, start):min(len(samples), end)], max(0, -start), max(0, end - len(samples))
 
 
 def normalise(samples, peak_db):
@@ -51,5 +52,10 @@ def fade(samples, rate, in_ms, out_ms):
 
 
 def clean(samples, rate, settings):
-    trimmed = trim(samples, rate, settings["silence_db"], settings["lead_ms"], settings["tail_ms"])
-    return fade(normalise(trimmed, settings["peak_db"]), rate, settings["fade_in_ms"], settings["fade_out_ms"])
+    """Trimmed, normalised and faded; the fades work on the sound itself, then any silence the
+    trim still owes is added, so every clip starts and ends in true silence."""
+    kept, owed_front, owed_back = trim(samples, rate, settings["silence_db"], settings["lead_ms"], settings["tail_ms"])
+    if not kept:
+        return kept
+    shaped = fade(normalise(kept, settings["peak_db"]), rate, settings["fade_in_ms"], settings["fade_out_ms"])
+    return array("h", bytes(2 * owed_front)) + shaped + array("h", bytes(2 * owed_back))

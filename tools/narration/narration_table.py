@@ -101,7 +101,7 @@ def load_table(path):
                 if foreign:
                     letters = "".join(dict.fromkeys(foreign))
                     errors.append(
-                        f'clip "{key}" in language "{code}" has letters outside the {script} script: {letters}'
+                        f'clip "{key}" in language "{code}" has letters outside the {script} script: "{letters}"'
                     )
     if not clips:
         errors.append(f"{where}: the table has no clips")
