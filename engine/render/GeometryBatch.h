@@ -2,6 +2,11 @@
 // Collects textured triangles and sends them to SDL_RenderGeometry in as few
 // calls as possible: consecutive drawings with the same texture share one
 // call. Anything that draws with the renderer directly flushes first.
+//
+// SDL's software renderer maps textures onto triangles in 32-bit fixed point,
+// which overflows (wrong pixels, even crashes) for large triangles with large
+// textures. On that renderer upright quads are drawn as texture copies and
+// other triangles are split until they are small enough.
 #include <SDL_render.h>
 
 #include <vector>
@@ -10,11 +15,8 @@ namespace engine {
 
 class GeometryBatch {
  public:
-  explicit GeometryBatch(SDL_Renderer* renderer = nullptr) : renderer_(renderer) {}
-  void SetRenderer(SDL_Renderer* renderer) {
-    Flush();
-    renderer_ = renderer;
-  }
+  explicit GeometryBatch(SDL_Renderer* renderer = nullptr) { SetRenderer(renderer); }
+  void SetRenderer(SDL_Renderer* renderer);
 
   // Triangles with their own indices (relative to `vertices`).
   void Add(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
@@ -22,12 +24,17 @@ class GeometryBatch {
   void AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
   void Flush();
 
+  // Renderer calls made since ResetStats (geometry batches and copies).
   int drawCalls() const { return drawCalls_; }
   void ResetStats() { drawCalls_ = 0; }
 
  private:
   void Switch(SDL_Texture* texture);
-  SDL_Renderer* renderer_;
+  bool CopyUpright(SDL_Texture* texture, const SDL_Vertex (&c)[4]);
+  void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float texelLimit, int depth);
+
+  SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;
   SDL_Texture* texture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

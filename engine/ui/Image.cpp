@@ -100,6 +100,11 @@ void Image::DrawUI(const UiDrawContext& ctx) {
     Vector2 local{r.x + poly[i].x * r.width, r.y + poly[i].y * r.height};
     v[i] = MakeVertex(m.Apply(local), tint, uv.x + poly[i].x * uv.width, uv.y + poly[i].y * uv.height);
   }
+  if (n == 4) {
+    SDL_Vertex quad[4] = {v[0], v[1], v[2], v[3]};
+    ctx.render.batch->AddQuad(texture, quad);
+    return;
+  }
   int indices[18];
   int k = 0;
   for (int i = 1; i + 1 < n; ++i) {

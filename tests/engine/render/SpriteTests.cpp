@@ -128,6 +128,27 @@ TEST_F(RenderTest, MissingPictureDrawsAStandInAndIsLoggedOnce) {
   EXPECT_TRUE(NearColor(Pixel({kCentre.x + 150, kCentre.y}), Color::Black()));
 }
 
+// The software rasteriser overflows on big textured triangles; big pictures
+// must still land where they belong, upright or turned.
+TEST_F(RenderTest, LargePicturesDrawCorrectlyOnTheSoftwareRenderer) {
+  MakeCamera(Color::Black());
+  WriteAsset("art/halves.svg",
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1334\" height=\"750\"><rect width=\"667\" "
+             "height=\"750\" fill=\"#ff0000\"/><rect x=\"667\" width=\"667\" height=\"750\" fill=\"#0000ff\"/></svg>");
+  SpriteRenderer& sr = MakeSprite("Halves", "art/halves.svg");
+  sr.transform().SetLocalScale(1.2f);
+  for (float angle : {0.0f, 180.0f, 179.0f}) {
+    SCOPED_TRACE(::testing::Message() << angle << " degrees");
+    sr.transform().SetRotation(angle);
+    Step();
+    bool turned = angle > 90;
+    for (float x : {150.0f, 400.0f, 600.0f}) {
+      EXPECT_TRUE(NearColor(Pixel({x, 375}), turned ? kBlue : kRed));
+      EXPECT_TRUE(NearColor(Pixel({1334 - x, 375}), turned ? kRed : kBlue));
+    }
+  }
+}
+
 TEST_F(RenderTest, RotatedScaledSpriteIsHitOnItsOwnRectangle) {
   // 200 x 100 px: 2 x 1 units, turned a quarter: 1 wide, 2 tall in the world.
   WriteAsset("art/bar.svg", enginetest::SolidSvg("#00ff00", 200, 100));
