@@ -19,6 +19,8 @@ using physics::FromB2;
 using physics::IsFinite;
 using physics::ToB2;
 
+constexpr float kMaxMove = 0.95f * b2_maxTranslation;
+
 b2BodyType ToB2Type(RigidbodyType2D t) {
   switch (t) {
     case RigidbodyType2D::Kinematic: return b2_kinematicBody;
@@ -183,9 +185,15 @@ void Rigidbody2D::PreStep(float dt) {
   }
   if (moveRequested_) {
     moveRequested_ = false;
-    moving_ = true;
-    velocityBeforeMove_ = FromB2(b->GetLinearVelocity());
-    b->SetLinearVelocity((1.0f / dt) * (ToB2(moveTarget_) - b->GetPosition()));
+    const b2Vec2 delta = ToB2(moveTarget_) - b->GetPosition();
+    if (delta.LengthSquared() > kMaxMove * kMaxMove) {
+      // Box2D caps how far a body travels in one step; farther moves jump.
+      b->SetTransform(ToB2(moveTarget_), b->GetAngle());
+    } else {
+      moving_ = true;
+      velocityBeforeMove_ = FromB2(b->GetLinearVelocity());
+      b->SetLinearVelocity((1.0f / dt) * delta);
+    }
     b->SetAwake(true);
   }
   if (rotationRequested_) {
@@ -328,6 +336,7 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (!std::isfinite(degreesPerSecond)) return;
+  if (freezeRotation()) degreesPerSecond = 0;  // Box2D would still turn a fixed-rotation body by it
   if (body_)
     body_->body->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
   else

@@ -19,6 +19,7 @@ using physics::ToB2;
 SpringJoint2D::SpringJoint2D(const SpringJoint2D& o)
     : Component(o),
       connectedBody_(o.connectedBody_),
+      connectedToBody_(o.connectedToBody_),
       anchor_(o.anchor_),
       connectedAnchor_(o.connectedAnchor_),
       distance_(o.distance_),
@@ -45,6 +46,7 @@ void SpringJoint2D::Connect(bool configure) {
   if (!own) return;
   physics::PhysicsBody& a = own->EnsureBody();
   b2Body* other = nullptr;
+  if (connectedToBody_ && !connectedBody_) return;  // its body is gone: the spring has let go
   if (Rigidbody2D* connected = connectedBody_.get()) {
     if (!connected->attached() || connected->pendingDestroyOrRemoved()) return;
     physics::PhysicsBody& b = connected->EnsureBody();
@@ -122,7 +124,11 @@ Vector2 SpringJoint2D::reactionForce() const {
 
 void SpringJoint2D::SetConnectedBody(Rigidbody2D* body) {
   connectedBody_ = Handle<Rigidbody2D>(body);
-  Reconnect();
+  connectedToBody_ = body != nullptr;
+  if (joint_)
+    Reconnect();
+  else
+    Connect(true);
 }
 
 void SpringJoint2D::SetAnchor(Vector2 anchor) {

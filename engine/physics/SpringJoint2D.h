@@ -8,7 +8,8 @@
 // frame, or in world space without a connected body. With
 // autoConfigureDistance the rest length is the anchors' distance when the
 // component is enabled. Disabling the component removes the joint, enabling it
-// makes a new one. A joint pulled harder than `breakForce` breaks: it is
+// makes a new one. When the connected body is destroyed the spring lets go
+// (it does not fall back to a world point). A joint pulled harder than `breakForce` breaks: it is
 // removed and the component destroyed.
 #include <limits>
 
@@ -75,6 +76,7 @@ class SpringJoint2D : public Component {
   void ApplySpring();
 
   Handle<Rigidbody2D> connectedBody_;
+  bool connectedToBody_ = false;  // false: to a world point
   Vector2 anchor_;
   Vector2 connectedAnchor_;
   float distance_ = 1;
