@@ -30,7 +30,6 @@ class RenderedNarrations : public ::testing::Test {
     previousRoot = engine::AssetPaths::Root();
     engine::AssetPaths::SetRoot(SUNVALE_TEST_ASSETS);
     rt = std::make_unique<engine::Runtime>(std::make_unique<engine::ManualClock>());
-    ASSERT_TRUE(engine::AudioDevice::Open(*rt, false));
   }
   void TearDown() override {
     engine::AudioDevice::Close();
@@ -44,6 +43,7 @@ class RenderedNarrations : public ::testing::Test {
 };
 
 TEST_F(RenderedNarrations, EveryLanguageFolderHoldsExactlyItsTablesClips) {
+  engine::AudioDevice::Open(*rt, true);  // names only: nothing to decode
   const auto english = ClipNames(SourceDir() / "assets/narration/en.json");
   ASSERT_GT(english.size(), 100u);
   for (const auto& code : kLanguages) {
@@ -57,6 +57,7 @@ TEST_F(RenderedNarrations, EveryLanguageFolderHoldsExactlyItsTablesClips) {
 }
 
 TEST_F(RenderedNarrations, EveryClipIsLongEnoughLoudEnoughAndNeverClips) {
+  ASSERT_TRUE(engine::AudioDevice::Open(*rt, false));
   int freq = 0, channels = 0;
   Uint16 format = 0;
   ASSERT_TRUE(Mix_QuerySpec(&freq, &format, &channels));
