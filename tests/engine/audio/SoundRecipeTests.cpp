@@ -24,8 +24,26 @@ struct Expected {
 };
 
 const Expected kSounds[] = {
-    {"click", 0.12, false}, {"pop", 0.2, false},    {"success", 1.5, false}, {"wrong", 0.75, false},
-    {"star", 0.9, false},   {"whoosh", 0.6, false}, {"jingle", 3.0, false},  {"music_menu", 19.2, true},
+    {"click", 0.12, false},
+    {"pop", 0.2, false},
+    {"success", 1.5, false},
+    {"wrong", 0.75, false},
+    {"star", 0.9, false},
+    {"whoosh", 0.6, false},
+    {"jingle", 3.0, false},
+    {"music_menu", 19.2, true},
+    {"good_answer", 1.0, false},
+    {"wrong_answer", 0.6, false},
+    {"click_menu", 0.12, false},
+    {"stars_use", 0.8, false},
+    {"star_burst", 1.4, false},
+    {"coin", 0.5, false},
+    {"crowd", 2.5, false},
+    {"lose_game", 1.2, false},
+    {"countdown_tick", 0.25, false},
+    {"countdown_go", 0.8, false},
+    {"title_bg", 10.0, true},
+    {"music_game", 16.0, true},
 };
 
 struct Channels {
