@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 
@@ -16,6 +18,7 @@ EngineHost::~EngineHost() {
   runtime_.reset();
   input_.reset();
   graphics_.reset();
+  Assets::Clear();  // fonts and pictures stay cached until the engine goes
 }
 
 bool EngineHost::Open(const HostOptions& options) {
@@ -27,6 +30,7 @@ bool EngineHost::Open(const HostOptions& options) {
   else
     clock = std::make_unique<SteadyClock>();
   runtime_ = std::make_unique<Runtime>(std::move(clock));
+  SceneManager::SetPreloader([](const std::string& name) { Assets::Preload(name); });
   input_ = std::make_unique<InputSystem>();
   input_->Attach(*runtime_);
   graphics_ = std::make_unique<Graphics>();

@@ -195,7 +195,13 @@ ScriptRunner::Outcome ScriptRunner::RunExpectLog(const ScriptCommand& c) {
   return Outcome::Wait;
 }
 
+// One frame is drawn first, so the picture shows what the commands before it
+// did (a scene that has just appeared has not been drawn yet).
 ScriptRunner::Outcome ScriptRunner::RunScreenshot(const ScriptCommand& c) {
+  if (phase_ == 0) {
+    phase_ = 1;
+    return Outcome::Wait;
+  }
   Graphics* g = Graphics::Current();
   if (!g) return Fail("no graphics to take a screenshot with");
   std::filesystem::path path(c.text);

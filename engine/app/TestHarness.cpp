@@ -7,6 +7,7 @@
 #include "engine/app/EngineHost.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/assets/AssetPaths.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -50,6 +51,7 @@ TestHarness::TestHarness(HarnessOptions options)
     log->push_back(prefix + text);
   });
   if (!options_.assetRoot.empty()) AssetPaths::SetRoot(options_.assetRoot);
+  Assets::Clear();  // nothing cached from another root or another test
   App::SetSettingsPath(options_.settingsFile.empty() ? AssetPaths::Resolve("data/settings.json")
                                                      : options_.settingsFile);
   Device::Reset();
