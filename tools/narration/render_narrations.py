@@ -57,9 +57,12 @@ def speaker_for(clip, voices):
 
 
 def tool_fingerprint():
+    """What every clip depends on besides its text: this renderer and the speech and audio tools."""
     digest = hashlib.sha256()
-    for source in sorted(HERE.glob("*.py")):
-        digest.update(source.read_bytes())
+    for source in ("render_narrations.py", "clean_audio.py"):
+        digest.update((HERE / source).read_bytes())
+    for tool in ("espeak-ng", "oggenc"):
+        digest.update(subprocess.run([tool, "--version"], capture_output=True).stdout)
     return digest.hexdigest()
 
 
