@@ -1,0 +1,55 @@
+#pragma once
+// The top bar over every scene: an options button that slides out a bar with
+// the language and sound buttons (main menu), a back button (hubs, album,
+// games), or nothing (splash).
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+#include "game/frame/Singleton.h"
+
+class Level;
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class Desplegable : public Singleton<Desplegable> {
+ public:
+  enum DesplegableMode { OPTIONS = 0, BACK = 1, INVISIBLE = 2 };
+  using DesplegableEvent = engine::Event<>;
+
+  static inline DesplegableEvent ClickLanguage;
+  static inline DesplegableEvent ClickBack;
+
+  engine::Handle<engine::RectTransform> backgroundBar;
+  engine::Handle<engine::RectTransform> backgroundBarOpened;
+  engine::Handle<engine::Image> languageButtonImage;
+  engine::Handle<engine::Image> soundButtonimage;
+  float desplegableTime = 0.3f;
+  float xPos = 0;
+  engine::Sprite musicOnSprite;
+  engine::Sprite musicOffSprite;
+  engine::Handle<engine::Text> languageText;
+  engine::Handle<engine::GameObject> backButton;
+  engine::Handle<engine::GameObject> optionsButton;
+  bool moving = false;
+  bool opened = false;
+
+  void Start() override;
+  void SetMode(int mode);
+  void CallbackOptions();
+  void CallbackSound();
+  void CallbackBack();
+  void CallbackLanguage();
+  void UpdateLanguageText();
+  void OnStartLevel(Level*) { SetMode(BACK); }
+  void OnEndLevel(Level*) {}
+
+ private:
+  engine::Routine Slide();
+};
