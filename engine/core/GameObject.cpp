@@ -35,6 +35,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  ++componentsEpoch_;
   c->gameObject_ = this;
   Component& ref = *c;
   components_.push_back(std::move(c));

@@ -91,6 +91,9 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Bumped whenever any object gains or loses a component; caches built from
+  // component lists compare it to know they are still current.
+  static uint64_t componentsEpoch() { return componentsEpoch_; }
 
   // Hierarchy path from the scene root, "Root/Child/Leaf".
   std::string Path() const;
@@ -114,6 +117,7 @@ class GameObject final : public Object {
     for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(out, includeInactive);
   }
 
+  static inline uint64_t componentsEpoch_ = 0;
   Transform transform_;
   Scene* scene_;
   std::vector<std::unique_ptr<Component>> components_;

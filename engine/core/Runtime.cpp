@@ -289,6 +289,7 @@ void Runtime::DestroyComponentNow(Component& c) {
   StopRoutinesOf(c);
   if (!c.attached()) return;
   auto& list = c.gameObject().components_;
+  ++GameObject::componentsEpoch_;
   std::erase_if(list, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 

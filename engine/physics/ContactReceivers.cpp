@@ -16,6 +16,9 @@ bool IsPhysicsPart(const Component* c) {
 }  // namespace
 
 const std::vector<Handle<Component>>& ContactReceivers::Get(const GameObject& object) {
+  const uint64_t epoch = GameObject::componentsEpoch();
+  if (epoch == epoch_) return receivers_;
+  epoch_ = epoch;
   const auto& components = object.components();
   bool same = components.size() == count_;
   for (size_t i = 0; same && i < all_.size(); ++i) same = static_cast<bool>(all_[i]);

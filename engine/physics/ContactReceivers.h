@@ -1,10 +1,12 @@
 #pragma once
 // The components of one object that take contact callbacks: all but the
 // physics components themselves. Contacts are delivered every step, so the
-// list is cached and rebuilt only when the object's components changed
-// (components are only ever appended, and a removed one is dead, so an equal
-// count with every cached component alive means an unchanged list).
+// list is cached. While no component anywhere was added or removed (the
+// global components epoch) it is current; otherwise it is checked against the
+// object (components are only ever appended, and a removed one is dead, so an
+// equal count with every cached component alive means an unchanged list).
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -27,6 +29,7 @@ class ContactReceivers {
   std::vector<Handle<Component>> all_;
   std::vector<Handle<Component>> receivers_;
   size_t count_ = static_cast<size_t>(-1);
+  uint64_t epoch_ = static_cast<uint64_t>(-1);
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ uint32_t ContactTracker::Create(Collider2D& a, Collider2D& b, uint64_t step) {
   p.touching = 0;
   p.enteredStep = step;
   p.passSeen = 0;
+  p.listenedEpoch = static_cast<uint64_t>(-1);
   p.used = true;
   p.ended = p.enterDelivered = p.pass = p.waiting = false;
   p.trigger = a.isTrigger() || b.isTrigger();
@@ -72,7 +73,15 @@ void ContactTracker::Touch(Collider2D& a, Collider2D& b, b2Contact* contact, uin
     p.waiting = false;
     --waitingPairs_;
   }
-  if (fresh) Capture(p.a.get(), contact, p.begin);
+  // Contact details are kept only for pairs that someone listens to.
+  if (fresh && (p.trigger || Listened(a) || Listened(b))) Capture(p.a.get(), contact, p.begin);
+}
+
+bool ContactTracker::Listened(Collider2D& c) {
+  if (!c.attached()) return false;
+  if (!c.receivers_.Get(c.gameObject()).empty()) return true;
+  Rigidbody2D* rb = c.body_ ? c.body_->rigidbody.get() : nullptr;
+  return rb && rb->attached() && &rb->gameObject() != &c.gameObject() && !rb->receivers_.Get(rb->gameObject()).empty();
 }
 
 void ContactTracker::Untouch(Collider2D& a, Collider2D& b, b2Contact* contact) {
@@ -231,9 +240,18 @@ void ContactTracker::Deliver(bool afterStep, uint64_t step) {
   if (batch.capacity() > spare_.capacity()) spare_ = std::move(batch);
 
   if (!afterStep) return;
+  const uint64_t epoch = GameObject::componentsEpoch();
   for (uint32_t id = 0; id < pairs_.size(); ++id) {
-    const Pair& p = pairs_[id];
+    Pair& p = pairs_[id];
     if (!p.used || p.ended || p.waiting || !p.enterDelivered || p.enteredStep == step) continue;
+    // Most resting pairs have no listener at all; skip them without a look at their objects.
+    if (p.listenedEpoch != epoch) {
+      Collider2D* a = p.a.get();
+      Collider2D* b = p.b.get();
+      p.listened = (a && Listened(*a)) || (b && Listened(*b));
+      p.listenedEpoch = epoch;
+    }
+    if (!p.listened) continue;
     // Handles by reference: pairs are only created during steps, so the list
     // cannot move while components are called.
     LazyInfo lazy{*this, nullptr, p.a.get(), p.trigger || p.contacts.empty() ? nullptr : p.contacts.front()};

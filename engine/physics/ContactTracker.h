@@ -61,6 +61,8 @@ class ContactTracker {
     int touching = 0;
     uint64_t enteredStep = 0;
     uint64_t passSeen = 0;
+    uint64_t listenedEpoch = static_cast<uint64_t>(-1);  // components epoch `listened` was worked out in
+    bool listened = false;                               // some component of either side takes callbacks
     bool used = false;
     bool ended = false;
     bool trigger = false;
@@ -74,6 +76,7 @@ class ContactTracker {
     uint32_t generation;
   };
 
+  static bool Listened(Collider2D& c);
   uint32_t Find(const Collider2D& a, const Collider2D& b) const;
   uint32_t Create(Collider2D& a, Collider2D& b, uint64_t step);
   void End(uint32_t id);

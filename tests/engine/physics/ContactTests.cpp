@@ -136,6 +136,17 @@ TEST_F(PhysicsTest, StaysRepeatEveryStepForRestingContacts) {
   Step(10);
   EXPECT_EQ(log.collisionStay, stays + 10);
   EXPECT_EQ(log.collisionExit, 0);
+
+  // Listeners added, or removed, while the contact lasts are heard from at once.
+  GameObject& ground = *engine::GameObject::Find("Ground");
+  auto& late = ground.AddComponent<ContactLog>();
+  Step(3);
+  EXPECT_EQ(late.collisionStay, 3);
+  engine::Destroy(&late);
+  engine::Destroy(&log);
+  Step(3);
+  EXPECT_EQ(ground.GetComponent<ContactLog>(), nullptr);
+  EXPECT_EQ(ball.GetComponent<ContactLog>(), nullptr);
 }
 
 TEST_F(PhysicsTest, TheLayerMatrixDecidesWhichBodiesCollide) {
