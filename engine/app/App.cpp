@@ -70,11 +70,19 @@ int App::Run(int argc, char** argv, const std::function<void()>& registerScenes,
     std::fputs(Usage(program).c_str(), stdout);
     return 0;
   }
-  App app(parsed.options);
-  if (auto code = app.Start(registerScenes, executableDir)) return *code;
-  while (app.Step()) {
+  int code = 0;
+  {
+    App app(parsed.options);
+    if (auto failed = app.Start(registerScenes, executableDir))
+      code = *failed;
+    else {
+      while (app.Step()) {
+      }
+      code = app.exitCode();
+    }
   }
-  return app.exitCode();
+  SDL_Quit();  // the process is ending: let SDL release what its subsystems hold
+  return code;
 }
 
 App::App(AppOptions options) : options_(std::move(options)) {
