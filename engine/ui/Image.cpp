@@ -55,7 +55,12 @@ int Image::FillPolygon(FillMethod method, int origin, bool clockwise, float amou
 void Image::DrawUI(const UiDrawContext& ctx) {
   Rect r = ctx.rect;
   if (r.width <= 0 || r.height <= 0) return;
-  const PictureSource* source = sprite.empty() ? nullptr : &Pictures::Get(sprite.picture);
+  if (!sprite.empty() && (!source_ || sourceGeneration_ != Pictures::generation() || sourceName_ != sprite.picture)) {
+    source_ = &Pictures::Get(sprite.picture);
+    sourceGeneration_ = Pictures::generation();
+    sourceName_ = sprite.picture;
+  }
+  const PictureSource* source = sprite.empty() ? nullptr : source_;
   Rect uv{0, 0, 1, 1};
   if (source && source->ok && sprite.rect && source->size.x > 0 && source->size.y > 0)
     uv = {sprite.rect->x / source->size.x, sprite.rect->y / source->size.y, sprite.rect->width / source->size.x,

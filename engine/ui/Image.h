@@ -3,11 +3,16 @@
 // sprite). fillAmount below 1 shows only part of it: a bar growing from one
 // side, or a pie sweeping round from an edge, as timers and progress bars do.
 // The SVG is rasterised at the size it covers on screen.
+#include <cstdint>
+#include <string>
+
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+struct PictureSource;
 
 class Image : public Graphic {
  public:
@@ -43,6 +48,10 @@ class Image : public Graphic {
 
  private:
   PictureTexture texture_;
+  // The picture found last time, looked up again when the name changes.
+  const PictureSource* source_ = nullptr;
+  uint64_t sourceGeneration_ = 0;
+  std::string sourceName_;
 };
 
 }  // namespace engine
