@@ -175,6 +175,11 @@ bool Collider2D::CheckPlacement() {
   const uint64_t version = t.version();
   if (version == placementVersion_) return true;
   placementVersion_ = version;
+  // Reparented: out from under its body, or in under one.
+  if (childOfBody_) {
+    const GameObject* owner = body_->owner.get();
+    if (!owner || !t.IsChildOf(owner->transform())) return false;
+  }
   if (t.parent() != placementParent_) {
     placementParent_ = t.parent();
     if (FindRigidbody() != (ownsBody_ ? nullptr : body_->rigidbody.get())) return false;

@@ -132,11 +132,13 @@ void SpringJoint2D::SetConnectedBody(Rigidbody2D* body) {
 }
 
 void SpringJoint2D::SetAnchor(Vector2 anchor) {
+  if (!physics::IsFinite(anchor)) return;
   anchor_ = anchor;
   Reconnect();
 }
 
 void SpringJoint2D::SetConnectedAnchor(Vector2 anchor) {
+  if (!physics::IsFinite(anchor)) return;
   connectedAnchor_ = anchor;
   Reconnect();
 }
@@ -151,11 +153,13 @@ void SpringJoint2D::SetDistance(float distance) {
 void SpringJoint2D::SetAutoConfigureDistance(bool automatic) { autoConfigureDistance_ = automatic; }
 
 void SpringJoint2D::SetFrequency(float hertz) {
+  if (!std::isfinite(hertz)) return;
   frequency_ = hertz;
   ApplySpring();
 }
 
 void SpringJoint2D::SetDampingRatio(float ratio) {
+  if (!std::isfinite(ratio)) return;
   dampingRatio_ = ratio;
   ApplySpring();
 }

@@ -60,6 +60,18 @@ TEST_F(PhysicsTest, RaycastsFindTheNearestOrEveryColliderThroughTheLayerMask) {
   EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).collider.get(), ShapeOf(mid));
 }
 
+TEST(LayerMaskTest, NamesAndMasks) {
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::NameToLayer("Water"), 4);
+  EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
+  LayerMask::SetLayerName(8, "Walls");
+  EXPECT_EQ(LayerMask::LayerToName(8), "Walls");
+  EXPECT_EQ(LayerMask::GetMask({"Walls", "UI", "Nowhere"}), (1u << 8) | (1u << 5));
+  EXPECT_EQ(LayerMask::Of(31), 1u << 31);
+  EXPECT_EQ(LayerMask::Of(32), 0u);
+  EXPECT_EQ(LayerMask::LayerToName(-1), "");
+}
+
 TEST_F(PhysicsTest, CircleAndBoxCastsStopAtTheNearestWall) {
   GameObject& a = Wall("A", {3, 0}, {1, 4});
   GameObject& b = Wall("B", {6, 0}, {1, 4});
