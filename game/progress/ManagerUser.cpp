@@ -1,0 +1,123 @@
+#include "game/progress/ManagerUser.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/LocaleInfo.h"
+#include "game/ads/Analytics.h"
+#include "game/ads/AnalyticsEvents.h"
+#include "game/frame/Main.h"
+#include "game/menus/Desplegable.h"
+#include "game/progress/DeviceLanguage.h"
+#include "game/progress/UserFile.h"
+#include "game/services/ManagerSound.h"
+
+using engine::Log;
+
+User ManagerUser::UserInfo;
+
+namespace {
+
+std::uint64_t stateRun = 0;
+
+std::string Names(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += name + "; ";
+  return out;
+}
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+// Static state belongs to one engine run; a new run (tests start many) starts clean.
+void ManagerUser::ResetIfNewRun() {
+  const engine::Runtime* rt = engine::Runtime::TryCurrent();
+  const std::uint64_t run = rt ? rt->id() : 0;
+  if (stateRun == run) return;
+  stateRun = run;
+  UserInfo = User{};
+}
+
+std::filesystem::path ManagerUser::SavePath() {
+  const std::string& folder = engine::Device::dataFolder();
+  if (folder.empty()) return {};
+  return UserFile::PathIn(folder, Main::GameName);
+}
+
+User& ManagerUser::DataLoad() {
+  ResetIfNewRun();
+  UserInfo = User{};
+  const std::filesystem::path file = SavePath();
+  UserFile::LoadResult loaded;
+  if (file.empty())
+    Log::Error("ManagerUser: no data folder; the profile lives in memory only");
+  else
+    loaded = UserFile::Load(file);  // makes the folder; an unreadable file is logged and kept aside
+
+  if (loaded.status == UserFile::Status::Loaded) {
+    UserInfo = std::move(loaded.user);
+  } else {
+    UserInfo.gamesCompleted.clear();
+    UserInfo.gamesUnlocked.clear();
+    UserInfo.Language = GetUserLanguage();
+    UserInfo.stickerPlaced.assign(Stickers::kStickerCount, false);
+    if (!file.empty()) DataSave();
+  }
+  ManagerSound::LanguageProvider = [] { return ManagerUser::UserInfo.Language; };
+  Log::Info("LANGUAGE: " + UserInfo.Language);
+  return UserInfo;
+}
+
+bool ManagerUser::DataSave() {
+  ResetIfNewRun();
+  const std::filesystem::path file = SavePath();
+  if (file.empty()) {
+    Log::Error("ManagerUser: no data folder; the profile is not saved");
+    return false;
+  }
+  return UserFile::Save(file, UserInfo);
+}
+
+void ManagerUser::DataErase() {
+  ResetIfNewRun();
+  const std::filesystem::path file = SavePath();
+  if (!file.empty()) UserFile::Erase(file);
+}
+
+std::string ManagerUser::GetUserLanguage() {
+  const engine::LocaleInfo device = engine::LocaleInfo::Current();
+  std::string code = DeviceLanguage::CodeFor(device.languageName, device.cultureName);
+  Log::Info("Final language: " + code);
+  return code;
+}
+
+void ManagerUser::ChangeLanguage(const std::string& lang) {
+  ResetIfNewRun();
+  const auto& supported = Main::Languages;
+  if (std::find(supported.begin(), supported.end(), lang) == supported.end()) {
+    Log::Error("Language not found!");
+    return;
+  }
+  const std::string old = UserInfo.Language;
+  Log::Info("Changing language from " + old + " to " + lang + ".");
+  Analytics::Instance().LogEvent(AnalyticsEvents::language_change, {{"from", old}, {"to", lang}});
+  UserInfo.Language = lang;
+  DataSave();
+  ManagerSound::UnloadNarrations();
+  ManagerSound::LoadNarrations(UserInfo.Language);
+  if (Desplegable* bar = Desplegable::Instance()) bar->UpdateLanguageText();
+}
+
+void ManagerUser::PrintUserInfo() {
+  ResetIfNewRun();
+  Log::Info("Language: " + UserInfo.Language);
+  Log::Info(std::string("FirstTime: ") + TrueFalse(UserInfo.FirstTime));
+  Log::Info(std::string("Muted: ") + TrueFalse(UserInfo.Muted));
+  Log::Info(std::string("Advertisement: ") + TrueFalse(UserInfo.Advertisement));
+  Log::Info("Games Completed: " + Names(UserInfo.gamesCompleted));
+  Log::Info("Games Unlocked: " + Names(UserInfo.gamesUnlocked));
+}
