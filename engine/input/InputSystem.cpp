@@ -39,7 +39,14 @@ void InputSystem::ProcessFrame() {
   // Events queued by the callbacks themselves wait for the next frame.
   auto events = std::move(queue_);
   queue_.clear();
-  for (const InputEvent& e : events) Handle(e);
+  for (size_t i = 0; i < events.size(); ++i) {
+    // Of a run of moves of one pointer only the last matters: drags are per
+    // frame, and each move costs a hit-test.
+    const InputEvent& e = events[i];
+    bool superseded = e.type == InputEvent::Type::PointerMove && i + 1 < events.size() &&
+                      events[i + 1].type == InputEvent::Type::PointerMove && events[i + 1].pointerId == e.pointerId;
+    if (!superseded) Handle(e);
+  }
   for (auto& p : pointers_) PointerDispatch::FlushDrag(p);
   RebuildTouches();
 }
