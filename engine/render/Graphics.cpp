@@ -268,6 +268,7 @@ void Graphics::Impl::Render(Graphics& g) {
   DrawCanvases(ctx);
   batch.Flush();
   text->EndFrame();
+  textures->EndFrame();
   lastDrawCalls = batch.drawCalls();
 }
 

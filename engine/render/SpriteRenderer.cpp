@@ -105,6 +105,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     pictureVersion_ = source.version;
   }
   if (!texture_.texture) return;
+  ctx.textures->MarkUsed(texture_);
   if (texture_.standIn) uv = {0, 0, 1, 1};
 
   SDL_Color tint = ToSdl(color);

@@ -9,15 +9,6 @@
 #include "engine/assets/Pictures.h"
 
 namespace engine {
-namespace {
-
-void DestroyAll(std::vector<PictureTexture>& rasters) {
-  for (auto& r : rasters)
-    if (r.texture) SDL_DestroyTexture(r.texture);
-  rasters.clear();
-}
-
-}  // namespace
 
 // Generations are unique across caches, so a texture remembered from a cache
 // that was replaced (a new device) is never mistaken for a current one.
@@ -30,8 +21,43 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), genera
 
 TextureCache::~TextureCache() { Clear(); }
 
+PictureTexture TextureCache::Keep(SDL_Texture* texture, int width, int height) {
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(lastUsed_.size());
+    lastUsed_.push_back(0);
+  }
+  lastUsed_[slot] = frame_;
+  return {texture, width, height, false, slot};
+}
+
+void TextureCache::Release(PictureTexture& t) {
+  if (t.texture) SDL_DestroyTexture(t.texture);
+  if (t.slot > 0 && t.slot < lastUsed_.size()) freeSlots_.push_back(t.slot);
+  t = {};
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 120 != 0) return;
+  bool released = false;
+  for (auto& [key, e] : entries_) {
+    for (PictureTexture& r : e.rasters)
+      if (frame_ - lastUsed_[r.slot] > kUnusedFrames) {
+        Release(r);
+        released = true;
+      }
+    std::erase_if(e.rasters, [](const PictureTexture& r) { return r.texture == nullptr; });
+  }
+  if (released) generation_ = NextGeneration();
+}
+
 void TextureCache::Clear() {
-  for (auto& [key, e] : entries_) DestroyAll(e.rasters);
+  for (auto& [key, e] : entries_)
+    for (auto& r : e.rasters) Release(r);
   entries_.clear();
   if (standIn_.texture) SDL_DestroyTexture(standIn_.texture);
   standIn_ = {};
@@ -59,7 +85,8 @@ int TextureCache::BucketHeight(float pixels) {
 TextureCache::Entry& TextureCache::EntryFor(const PictureSource& source) {
   Entry& e = entries_[source.key];
   if (e.version != source.version) {
-    DestroyAll(e.rasters);
+    for (auto& r : e.rasters) Release(r);
+    e.rasters.clear();
     e.version = source.version;
   }
   return e;
@@ -76,8 +103,9 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
     if (e.rasters.empty()) {
       SDL_Texture* t = MakeTexture(source.pixels.get());
       if (!t) return StandIn();
-      e.rasters.push_back({t, source.pixels->w, source.pixels->h, false});
+      e.rasters.push_back(Keep(t, source.pixels->w, source.pixels->h));
     }
+    MarkUsed(e.rasters.front());
     return e.rasters.front();
   }
   // The raster must cover the drawing on both axes; the picture keeps its
@@ -88,7 +116,10 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
   needed = std::clamp(needed, 1.0f, maxHeight);
   // Reuse a raster that is big enough but not so big that it shimmers.
   for (const PictureTexture& r : e.rasters)
-    if (r.height + 0.5f >= needed && r.height <= needed * 2 + 1) return r;
+    if (r.height + 0.5f >= needed && r.height <= needed * 2 + 1) {
+      MarkUsed(r);
+      return r;
+    }
   int height = std::min(BucketHeight(needed), static_cast<int>(maxHeight));
   SurfacePtr surface = Pictures::RasterizeSvg(source, 0, height);
   SDL_Texture* t = MakeTexture(surface.get());
@@ -96,7 +127,7 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
     Pictures::MarkBroken(source, SDL_GetError());
     return StandIn();
   }
-  PictureTexture r{t, surface->w, surface->h, false};
+  PictureTexture r = Keep(t, surface->w, surface->h);
   auto at = std::lower_bound(e.rasters.begin(), e.rasters.end(), r.height,
                              [](const PictureTexture& a, int h) { return a.height < h; });
   e.rasters.insert(at, r);

@@ -24,6 +24,7 @@ struct PictureTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // texture pixels
   bool standIn = false;
+  uint32_t slot = 0;  // for MarkUsed
 };
 
 class TextureCache {
@@ -47,6 +48,15 @@ class TextureCache {
   // Bumped when textures are released, so holders of texture pointers know
   // to ask again.
   uint64_t generation() const { return generation_; }
+  // Whoever keeps a texture between frames instead of asking with Get marks
+  // it as drawn, so it is not released as unused.
+  void MarkUsed(const PictureTexture& t) {
+    if (t.slot < lastUsed_.size()) lastUsed_[t.slot] = frame_;
+  }
+  // Once per frame: textures not drawn for a while (10 s at 60 fps) are
+  // released, so pictures of scenes long gone do not hold memory.
+  void EndFrame();
+  static constexpr uint64_t kUnusedFrames = 600;
   void Clear();
   // Textures held for one picture (tests and diagnostics).
   std::vector<PictureTexture> TexturesOf(std::string_view name) const;
@@ -61,11 +71,16 @@ class TextureCache {
     std::vector<PictureTexture> rasters;  // ascending height
   };
   Entry& EntryFor(const PictureSource& source);
+  PictureTexture Keep(SDL_Texture* texture, int width, int height);
+  void Release(PictureTexture& t);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
   PictureTexture standIn_;
   uint64_t generation_;
+  uint64_t frame_ = 1;
+  std::vector<uint64_t> lastUsed_{0};  // by slot; slot 0 is never used
+  std::vector<uint32_t> freeSlots_;
 };
 
 }  // namespace engine

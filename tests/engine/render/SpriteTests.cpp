@@ -104,6 +104,22 @@ TEST_F(RenderTest, SvgIsRasterisedAtTheSizeItIsDrawn) {
   EXPECT_EQ(TextureCache::BucketHeight(108), 108);
 }
 
+TEST_F(RenderTest, TexturesNotDrawnForAWhileAreReleased) {
+  MakeCamera(Color::Black());
+  MakeSprite("Kept", "art/red.svg");
+  SpriteRenderer& gone = MakeSprite("Gone", "art/blue.svg", {3, 0});
+  Step();
+  EXPECT_EQ(graphics->textures().textureCount(), 2u);
+  gone.gameObject().SetActive(false);
+  Step(static_cast<int>(TextureCache::kUnusedFrames) + 240);
+  EXPECT_EQ(graphics->textures().TexturesOf("art/red.svg").size(), 1u);
+  EXPECT_TRUE(graphics->textures().TexturesOf("art/blue.svg").empty());
+  EXPECT_TRUE(NearColor(Pixel(kCentre), kRed));
+  gone.gameObject().SetActive(true);
+  Step();
+  EXPECT_TRUE(NearColor(Pixel({kCentre.x + 300, kCentre.y}), kBlue));
+}
+
 TEST_F(RenderTest, MissingPictureDrawsAStandInAndIsLoggedOnce) {
   MakeCamera(Color::Black());
   SpriteRenderer& a = MakeSprite("A", "art/nowhere.svg");
