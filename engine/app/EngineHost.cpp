@@ -6,6 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsSystem.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ bool EngineHost::Open(const HostOptions& options) {
   SceneManager::SetPreloader([](const std::string& name) { Assets::Preload(name); });
   input_ = std::make_unique<InputSystem>();
   input_->Attach(*runtime_);
+  PhysicsSystem::Install(*runtime_);
   graphics_ = std::make_unique<Graphics>();
   GraphicsOptions g;
   g.headless = options.headless;
