@@ -6,7 +6,9 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -35,6 +37,11 @@ bool EngineHost::Open(const HostOptions& options) {
   input_ = std::make_unique<InputSystem>();
   input_->Attach(*runtime_);
   PhysicsSystem::Install(*runtime_);
+  // A collider is touched in the order its object's picture is drawn.
+  Collider2D::SetHitOrderRule([](const Collider2D& c) -> std::optional<int64_t> {
+    if (auto* r = c.gameObject().GetComponent<Renderer>()) return r->drawOrder();
+    return std::nullopt;
+  });
   graphics_ = std::make_unique<Graphics>();
   GraphicsOptions g;
   g.headless = options.headless;

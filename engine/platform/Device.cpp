@@ -119,4 +119,18 @@ std::string Device::NormalizeLocaleTag(std::string_view text) {
 
 void Device::Reset() { State() = DeviceState{}; }
 
+namespace {
+bool keepScreenOn = false;
+}
+
+void Device::KeepScreenOn(bool on) {
+  keepScreenOn = on;
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+bool Device::screenKeptOn() { return keepScreenOn; }
+
 }  // namespace engine

@@ -21,6 +21,10 @@ class Device {
   // "es_MX" and "es-mx" become "es-MX"; empty for text that is no tag.
   static std::string NormalizeLocaleTag(std::string_view text);
 
+  // Never dim or lock the screen while the game runs (or allow it again).
+  static void KeepScreenOn(bool on);
+  static bool screenKeptOn();
+
   // Forgets overrides and cached answers (tests).
   static void Reset();
 };

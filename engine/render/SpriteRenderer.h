@@ -1,8 +1,8 @@
 #pragma once
 // Draws a sprite at its object's transform, tinted by `color`, optionally
-// mirrored. It is also a pointer target in world space: the sprite's
-// rectangle, rotated and scaled with the object, unless raycastTarget is off
-// (decorations in front of touchable things should turn it off).
+// mirrored. World touches normally go to colliders (which take their touch
+// order from the sprite on their object); a sprite with raycastTarget set is
+// a pointer target itself, on its rotated and scaled rectangle.
 #include <cstdint>
 #include <string>
 
@@ -21,7 +21,7 @@ class SpriteRenderer : public Renderer, public Hittable {
   Color color = Color::White();
   bool flipX = false;
   bool flipY = false;
-  bool raycastTarget = true;
+  bool raycastTarget = false;
 
   void Draw(RenderContext& context) override;
 

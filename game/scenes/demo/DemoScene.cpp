@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -61,7 +62,10 @@ void Build(Scene& scene) {
   auto& sun = AddSprite(scene, "Sun", "art/demo/sun.svg", {4.9f, 2.35f}, "Background", 2);
   auto& spinner = sun.gameObject().AddComponent<Spinner>();
   AddSprite(scene, "Cloud", "art/demo/cloud.svg", {-4.2f, 2.6f}, "Background", 3);
-  AddSprite(scene, "Cloud2", "art/demo/cloud.svg", {1.4f, 3.0f}, "Background", 3).gameObject().transform().SetLocalScale(0.7f);
+  AddSprite(scene, "Cloud2", "art/demo/cloud.svg", {1.4f, 3.0f}, "Background", 3)
+      .gameObject()
+      .transform()
+      .SetLocalScale(0.7f);
 
   for (int i = 0; i < 3; ++i) {
     auto& star = AddSprite(scene, "Star" + std::to_string(i), "art/demo/star.svg", {-5.6f + 1.3f * i, 1.6f - 0.2f * i});
@@ -70,8 +74,15 @@ void Build(Scene& scene) {
   }
   auto& dino = AddSprite(scene, "Dino", "art/demo/dino.svg", {-3.6f, -1.9f}, "Default", 5);
   dino.gameObject().AddComponent<Draggable>();
-  AddSprite(scene, "Orrin", "art/heroes/orrin.svg", {-0.2f, -1.7f}, "Default", 4).gameObject().transform().SetLocalScale(0.85f);
-  AddSprite(scene, "Nutmeg", "art/heroes/nutmeg.svg", {2.0f, -2.1f}, "Default", 4).gameObject().transform().SetLocalScale(0.8f);
+  dino.gameObject().AddComponent<BoxCollider2D>(dino.sprite.size() * 0.85f);
+  AddSprite(scene, "Orrin", "art/heroes/orrin.svg", {-0.2f, -1.7f}, "Default", 4)
+      .gameObject()
+      .transform()
+      .SetLocalScale(0.85f);
+  AddSprite(scene, "Nutmeg", "art/heroes/nutmeg.svg", {2.0f, -2.1f}, "Default", 4)
+      .gameObject()
+      .transform()
+      .SetLocalScale(0.8f);
 
   GameObject& ui = scene.CreateObject("Canvas");
   ui.AddComponent<Canvas>();
@@ -122,9 +133,9 @@ void Build(Scene& scene) {
 }
 
 std::vector<std::string> Assets() {
-  return {"art/demo/background.svg", "art/demo/sun.svg",     "art/demo/cloud.svg",   "art/demo/star.svg",
-          "art/demo/dino.svg",       "art/heroes/orrin.svg", "art/heroes/nutmeg.svg", "art/demo/panel.svg",
-          "art/demo/button.svg"};
+  return {"art/demo/background.svg", "art/demo/sun.svg",   "art/demo/cloud.svg",
+          "art/demo/star.svg",       "art/demo/dino.svg",  "art/heroes/orrin.svg",
+          "art/heroes/nutmeg.svg",   "art/demo/panel.svg", "art/demo/button.svg"};
 }
 
 }  // namespace

@@ -169,6 +169,8 @@ TEST_F(RenderTest, RotatedScaledSpriteIsHitOnItsOwnRectangle) {
   // 200 x 100 px: 2 x 1 units, turned a quarter: 1 wide, 2 tall in the world.
   WriteAsset("art/bar.svg", enginetest::SolidSvg("#00ff00", 200, 100));
   SpriteRenderer& sr = MakeSprite("Bar", "art/bar.svg", {1, 1});
+  EXPECT_FALSE(sr.hitEnabled());  // world touches go to colliders unless asked
+  sr.raycastTarget = true;
   sr.transform().SetRotation(90);
   sr.transform().SetLocalScale(Vector3{1.5f, 1, 1});
   struct Case {
