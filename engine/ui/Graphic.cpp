@@ -14,6 +14,7 @@ Graphic::Graphic(const Graphic& other)
       Hittable(other),
       color(other.color),
       raycastTarget(other.raycastTarget),
+      blendMode(other.blendMode),
       stateTint(other.stateTint) {
   CanvasRenderer::MarkOrderDirty();
 }

@@ -22,10 +22,15 @@ struct UiDrawContext {
 
 class Graphic : public Component, public Hittable {
  public:
+  // How the colour meets what is already drawn: Normal paints over it,
+  // Additive adds to it (scaled by alpha), for glows and flashes.
+  enum class BlendMode { Normal, Additive };
+
   Graphic();
   Graphic(const Graphic& other);
   Color color = Color::White();
   bool raycastTarget = true;
+  BlendMode blendMode = BlendMode::Normal;  // honoured by Image
 
   virtual void DrawUI(const UiDrawContext& context) = 0;
 

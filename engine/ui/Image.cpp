@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/BlendScope.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -100,6 +101,7 @@ void Image::DrawUI(const UiDrawContext& ctx) {
   int n = FillPolygon(fillMethod, fillOrigin, fillClockwise, fillAmount, poly);
   if (n < 3) return;
   SDL_Color tint = ToSdl(drawColor());
+  BlendScope blend(ctx, texture, blendMode);
   SDL_Vertex v[8];
   for (int i = 0; i < n; ++i) {
     Vector2 local{r.x + poly[i].x * r.width, r.y + poly[i].y * r.height};
