@@ -2,6 +2,7 @@
 // Full-screen colour fader over everything: rises from a start colour to an
 // end colour, holds (real time), and falls back (game time).
 #include <functional>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -32,7 +33,13 @@ class Fade : public Singleton<Fade> {
                                 engine::Color c2, float r, float d);
   engine::RoutineHandle RoutineFadeBoth(Option option, Callback rC, Callback dC, Callback eC, engine::Color c1,
                                         engine::Color c2, float r, float d);
-  void FadeHalf(Callback raiseCallback, Callback durationCallback, engine::Color start, engine::Color end,
-                float raise, float duration);
+  void FadeHalf(Callback raiseCallback, Callback durationCallback, engine::Color start, engine::Color end, float raise,
+                float duration);
   void FadeBack(Callback raiseCallback, engine::Color start, engine::Color end, float raise);
+
+ private:
+  engine::Routine FullFade(std::vector<engine::Handle<engine::Image>> pictures, Callback rC, Callback dC, Callback eC,
+                           engine::Color c1, engine::Color c2, float r, float d);
+  engine::Routine RoutineHalf(Callback rC, Callback dC, engine::Color c1, engine::Color c2, float r, float d);
+  engine::Routine RoutineBack(Callback rC, engine::Color c1, engine::Color c2, float r);
 };
