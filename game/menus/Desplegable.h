@@ -52,4 +52,10 @@ class Desplegable : public Singleton<Desplegable> {
 
  private:
   engine::Routine Slide();
+  void PlaceBar(engine::Vector2 position);
+  void TintButtons(engine::Color color);
+  void OnAwakeCallback() override;
+  void OnApplicationQuit() override;
+
+  bool registered_ = false;  // the run's one instance, not a later copy
 };

@@ -1,0 +1,148 @@
+#include "game/menus/Desplegable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/frame/Main.h"
+#include "game/progress/User.h"
+#include "game/services/ManagerSound.h"
+
+using engine::Color;
+using engine::Vector2;
+
+namespace {
+
+void PlayMenuClick() {
+  if (Main* main = Main::Instance(); main && main->clickButtonMenu) ManagerSound::PlayEffect(main->clickButtonMenu);
+}
+
+// Reparents a UI element without moving it on screen: its anchors now refer to
+// the new parent's rectangle, so the anchored position is corrected by the
+// difference.
+void AttachKeepingPlace(engine::RectTransform& element, engine::RectTransform& parent) {
+  Vector2 before = element.canvasCenter();
+  element.transform().SetParent(&parent.transform(), false);
+  element.anchoredPosition += before - element.canvasCenter();
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void Desplegable::OnAwakeCallback() { registered_ = true; }
+
+// Listeners belong to the run that added them (they point at its objects).
+void Desplegable::OnApplicationQuit() {
+  Singleton<Desplegable>::OnApplicationQuit();
+  if (!registered_) return;
+  ClickLanguage.Clear();
+  ClickBack.Clear();
+}
+
+void Desplegable::Start() {
+  if (auto* marker = backgroundBarOpened.get()) {
+    xPos = marker->anchoredPosition.x;
+    if (auto* picture = marker->GetComponent<engine::Image>()) picture->SetEnabled(false);
+  }
+  // The closed bar shows no buttons.
+  TintButtons(Color::Clear());
+  if (auto* bar = backgroundBar.get()) {
+    for (const auto& image : {languageButtonImage, soundButtonimage})
+      if (auto* rect = image ? image->GetComponent<engine::RectTransform>() : nullptr) AttachKeepingPlace(*rect, *bar);
+  }
+  // With zero the slide would end without a single step; the smallest
+  // positive time gives it exactly one frame.
+  if (desplegableTime == 0) desplegableTime = std::numeric_limits<float>::denorm_min();
+}
+
+void Desplegable::SetMode(int mode) {
+  engine::GameObject* bar = backgroundBar ? &backgroundBar->gameObject() : nullptr;
+  switch (mode) {
+    case BACK:
+    case INVISIBLE:
+      SetActive(bar, false);
+      SetActive(backButton.get(), mode == BACK);
+      SetActive(optionsButton.get(), false);
+      break;
+    case OPTIONS:
+      SetActive(bar, true);
+      SetActive(backButton.get(), false);
+      SetActive(optionsButton.get(), true);
+      break;
+    default: break;
+  }
+}
+
+void Desplegable::CallbackOptions() {
+  if (moving) return;
+  moving = true;
+  StartRoutine(Slide());
+  PlayMenuClick();
+}
+
+engine::Routine Desplegable::Slide() {
+  if (auto* marker = backgroundBarOpened.get()) xPos = marker->anchoredPosition.x;
+  const bool opening = !opened;
+  const Color from = opening ? Color::Clear() : Color::White();
+  const Color to = opening ? Color::White() : Color::Clear();
+  const Vector2 start = backgroundBar ? backgroundBar->anchoredPosition : Vector2{};
+  const Vector2 target{opening ? xPos : 0.0f, start.y};
+  // Closing, the buttons are gone by the middle of the slide.
+  const float k = opening ? 1.0f : 2.0f;
+  float t = 0;
+  while (t < desplegableTime) {
+    PlaceBar(start + (target - start) * std::clamp(t / desplegableTime, 0.0f, 1.0f));
+    TintButtons(Color::Lerp(from, to, std::clamp(t * k / desplegableTime, 0.0f, 1.0f)));
+    t += engine::Time::deltaTime;
+    co_await engine::NextFrame{};
+  }
+  PlaceBar(target);
+  TintButtons(to);
+  moving = false;
+  opened = !opened;
+}
+
+void Desplegable::PlaceBar(Vector2 position) {
+  if (auto* bar = backgroundBar.get()) bar->anchoredPosition = position;
+}
+
+void Desplegable::TintButtons(Color color) {
+  if (auto* label = languageText.get()) label->color = color;
+  if (auto* image = languageButtonImage.get()) image->color = color;
+  if (auto* image = soundButtonimage.get()) image->color = color;
+}
+
+void Desplegable::CallbackSound() {
+  bool muted = ManagerSound::Mute();
+  if (auto* image = soundButtonimage.get()) image->sprite = muted ? musicOffSprite : musicOnSprite;
+  PlayMenuClick();
+}
+
+void Desplegable::CallbackBack() {
+  PlayMenuClick();
+  if (!ClickBack.Empty()) ClickBack.Raise();
+}
+
+void Desplegable::CallbackLanguage() {
+  PlayMenuClick();
+  if (!ClickLanguage.Empty()) ClickLanguage.Raise();
+}
+
+void Desplegable::UpdateLanguageText() {
+  auto* label = languageText.get();
+  Main* main = Main::Instance();
+  if (!label || !main || !main->UserInfo) return;
+  std::string code = main->UserInfo->Language;
+  std::transform(code.begin(), code.end(), code.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  label->text = code;
+}
