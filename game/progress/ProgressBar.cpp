@@ -34,12 +34,12 @@ void ProgressBar::AlignUnderBackButton() {
   engine::GameObject* button = bar ? bar->backButton.get() : nullptr;
   if (!button) return;
   float x = button->transform().position().x;
-  // The button is usually an interface element: its centre in design pixels
+  // The button is usually an interface element: its pivot, in design pixels,
   // goes through the main camera to the world.
   if (auto* rect = button->GetComponent<engine::RectTransform>()) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
-    x = camera->DesignToWorldPoint(rect->canvasCenter()).x;
+    x = camera->DesignToWorldPoint(rect->localToCanvas().Apply({0, 0})).x;
   }
   engine::Vector3 p = transform().position();
   transform().SetPosition({x, p.y, p.z});
