@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,22 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+const PictureSource& PlainWhite() {
+  static const PictureSource white = [] {
+    PictureSource p;
+    p.name = p.key = "engine:plain-white";
+    p.size = {4, 4};
+    p.pixels = SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    if (p.pixels) SDL_FillRect(p.pixels.get(), nullptr, 0xFFFFFFFF);
+    p.ok = p.pixels != nullptr;
+    return p;
+  }();
+  return white;
+}
+
+}  // namespace
 
 void Image::SetNativeSize() {
   if (sprite.empty() || !attached()) return;
@@ -88,7 +106,13 @@ void Image::DrawUI(const UiDrawContext& ctx) {
   if (!ctx.render.Visible(corners)) return;
 
   SDL_Texture* texture = nullptr;
-  if (source) {
+  if (!source && blendMode != BlendMode::Normal && ctx.render.textures) {
+    // SDL's software renderer ignores the blend mode of untextured
+    // triangles, so a plain box that does not paint normally is drawn with
+    // a white texture.
+    texture_ = ctx.render.textures->Get(PlainWhite(), {1, 1});
+    texture = texture_.texture;
+  } else if (source) {
     Vector2 drawn{Vector2::Distance(corners[0], corners[1]) / std::max(uv.width, 1e-4f),
                   Vector2::Distance(corners[1], corners[2]) / std::max(uv.height, 1e-4f)};
     texture_ = ctx.render.textures->Get(*source, drawn);
