@@ -61,7 +61,6 @@ void Parallax::Prepare() {
   duration = speed_abs != 0 ? 2 * offsetPos.Length() / speed_abs : 0;
 
   engine::GameObject& copy = engine::Instantiate(gameObject(), transform().parent());
-  copy.name = gameObject().name + " (tile)";
   engine::Destroy(copy.GetComponent<Parallax>());
   copy.transform().SetLocalPosition(transform().localPosition() - offsetPos);
   copy_ = copy;
