@@ -4,8 +4,12 @@
 
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/services/CameraValues.h"
 #include "game/services/FitWidth.h"
+#include "game/services/GridLayoutResize.h"
 #include "game/services/PuzzleCameraFixer.h"
 #include "game/services/Ratios.h"
 
@@ -127,6 +131,65 @@ TEST_F(ScreenFittingTest, FitWidthFillsTheVisibleWidthKeepingProportions) {
     Destroy(&sprite->gameObject());
     Step();
   }
+}
+
+TEST_F(ScreenFittingTest, GridLayoutResizeFitsCellsToTheWidthAndGrowsToItsChildren) {
+  GameObject& canvas = GameObject::Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  struct Case {
+    const char* name;
+    bool resize, vertical, horizontal;
+    Vector2 size;  // the rectangle afterwards
+  };
+  // 600 wide in 3 columns less 10 of spacing: cells of 190 x 95 for a 2:1 design cell.
+  const Case cases[] = {
+      {"cells only", false, true, true, {600, 300}},
+      {"grows down", true, true, false, {600, (20 + 95) * 7 / 3.0f}},
+      {"grows across", true, false, true, {(10 + 190) * 7 / 2.0f, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridLayoutResize* fit = nullptr;
+    Wake([&] {
+      GameObject& g = GameObject::Create("Grid", &canvas.transform());
+      g.AddComponent<RectTransform>().Place({0, 0}, {0, 0}, {600, 300});
+      auto& grid = g.AddComponent<GridLayoutGroup>();
+      grid.spacing = {10, 20};
+      grid.cellSize = {100, 50};  // the design cell
+      for (int i = 0; i < 7; ++i) GameObject::Create("Piece", &g.transform()).AddComponent<RectTransform>();
+      fit = &g.AddComponent<GridLayoutResize>();
+      fit->cols = 3;
+      fit->rows = 2;
+      fit->resizeWidthChildren = c.resize;
+      fit->vertical = c.vertical;
+      fit->horizontal = c.horizontal;
+    });
+    EXPECT_TRUE(fit->finished);
+    EXPECT_FLOAT_EQ(fit->ra, 2);
+    EXPECT_FLOAT_EQ(fit->grid->cellSize.x, 190);
+    EXPECT_FLOAT_EQ(fit->grid->cellSize.y, 95);
+    EXPECT_NEAR(fit->rt->size().x, c.size.x, 1e-3f);
+    EXPECT_NEAR(fit->rt->size().y, c.size.y, 1e-3f);
+    Destroy(&fit->gameObject());
+    Step();
+  }
+  EXPECT_EQ(CountLines("GridLayoutResize"), 3);
+  EXPECT_EQ(CountLines("100 50 2"), 3);
+
+  // The owner narrows the grid and asks again.
+  GridLayoutResize* fit = nullptr;
+  Wake([&] {
+    GameObject& g = GameObject::Create("Grid", &canvas.transform());
+    g.AddComponent<RectTransform>().Place({0, 0}, {0, 0}, {400, 300});
+    g.AddComponent<GridLayoutGroup>().cellSize = {80, 40};  // taken as the design cell
+    fit = &g.AddComponent<GridLayoutResize>();
+    fit->cols = 4;
+  });
+  EXPECT_FLOAT_EQ(fit->grid->cellSize.x, 100);
+  fit->rt->SetSize({200, 300});
+  fit->UpdateSize();
+  EXPECT_FLOAT_EQ(fit->grid->cellSize.x, 50);
+  EXPECT_FLOAT_EQ(fit->grid->cellSize.y, 25);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Fits the cells of a grid to its width: `cols` cells across, keeping the
+// aspect of the designed cell. It can also grow the grid's rectangle to hold
+// all of its children, down (`vertical`) or across (`horizontal`).
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GridLayoutGroup;
+class RectTransform;
+}  // namespace engine
+
+class GridLayoutResize : public engine::Component {
+ public:
+  int rows = 1;
+  int cols = 1;
+  bool resizeWidthChildren = false;
+  bool vertical = false;
+  bool horizontal = false;
+  bool finished = false;
+  engine::Handle<engine::RectTransform> rt;      // its own, when unset
+  engine::Handle<engine::GridLayoutGroup> grid;  // its own, when unset
+  engine::Vector2 cellSize;                      // the designed cell; the grid's when unset
+  float ra = 1;                                  // cell width / height
+
+  void Awake() override;
+  // Works the cells out again from the current width (owners call it after
+  // changing the grid).
+  void UpdateSize();
+};
