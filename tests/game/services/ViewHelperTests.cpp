@@ -69,8 +69,9 @@ TEST_F(ViewHelperTest, ParallaxTilesLeaveNoGapAndJumpOneStripBack) {
 }
 
 TEST_F(ViewHelperTest, ParallaxSharedSwitchFreezesEveryLayerAndRelativeLayersFollow) {
-  Parallax& far = Layer("Far");
+  // The relative layer starts first and prepares the one it follows.
   Parallax& near = Layer("Near");
+  Parallax& far = Layer("Far");
   far.speed = 1;
   near.type = Parallax::Type::Relative;
   near.relativeTo = far;
@@ -79,10 +80,10 @@ TEST_F(ViewHelperTest, ParallaxSharedSwitchFreezesEveryLayerAndRelativeLayersFol
   EXPECT_FLOAT_EQ(far.speed_abs, 1);
   EXPECT_FLOAT_EQ(near.speed_abs, 1.2f);
   EXPECT_EQ(near.offsetPos, (Vector3{0, 1, 0}));  // the strip is 1 unit high
-  Step(30);
+  Step(30);                                       // moving since its first frame: 31 frames so far
   Vector3 farAt = far.transform().localPosition(), nearAt = near.transform().localPosition();
-  EXPECT_NEAR(farAt.x, 0.5f, 1e-3f);
-  EXPECT_NEAR(nearAt.y, 0.6f, 1e-3f);
+  EXPECT_NEAR(farAt.x, 31 / 60.0f, 1e-3f);
+  EXPECT_NEAR(nearAt.y, 1.2f * 31 / 60.0f, 1e-3f);
 
   Parallax::SetMoving(false);
   Step(60);
