@@ -84,7 +84,7 @@ const Pair kPairs[] = {
 constexpr float kFigureScale = 0.62f;
 constexpr float kHeroOffset = -0.8f;  // world units from the pair's centre
 constexpr float kDinoOffset = 0.85f;
-const Vector2 kAlbumCentre{667, 150};
+const Vector2 kAlbumCentre{880, 130};  // in the sky right of the sun, clear of the stars counter
 
 Vector3 World(Vector2 design) { return {(design.x - 667) / 100, (375 - design.y) / 100, 0}; }
 
@@ -144,7 +144,7 @@ void Build(Scene& scene) {
 
   GameObject& album = scene.CreateObject("Stickers");
   album.transform().SetLocalPosition(World(kAlbumCentre));
-  album.transform().SetLocalScale(0.8f);
+  album.transform().SetLocalScale(0.75f);
   MakeTappable(AddSprite(album, kAlbum, 3));
   auto& floating = album.AddComponent<ButtonAnim>();
   floating.speed = 1.6f;
