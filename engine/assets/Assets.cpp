@@ -87,10 +87,17 @@ void AddPreloader(const std::string& extension, std::function<bool(const std::st
     Preloaders().erase(extension);
 }
 
+namespace {
+uint64_t clearCount = 0;
+}
+
 void Clear() {
   Pictures::Clear();
   Documents().clear();
   Fonts::Clear();
+  ++clearCount;
 }
+
+uint64_t generation() { return clearCount; }
 
 }  // namespace engine::Assets

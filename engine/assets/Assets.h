@@ -3,6 +3,7 @@
 // preloading ahead of a scene, whole files, and clearing the caches.
 // Pictures, JSON data and fonts have their own headers (Pictures.h, Json.h,
 // Fonts.h); other subsystems add preloaders for their own file kinds.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,5 +27,7 @@ std::optional<std::string> ReadFile(std::string_view name);
 
 // Forgets every cached picture, document and font.
 void Clear();
+// Bumped by every Clear(), so caches built from assets know to start again.
+uint64_t generation();
 
 }  // namespace engine::Assets
