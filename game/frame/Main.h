@@ -76,4 +76,5 @@ class Main : public Singleton<Main> {
   void CountTo(int from, float duration);
   void ShowStars(int amount);
   bool ChargeStars(int amount, float duration);
+  void PlayStarsTextGet();
 };
