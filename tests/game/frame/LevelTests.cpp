@@ -111,12 +111,12 @@ TEST_F(LevelTest, WrongAnswersFlashRedAndGoodOnesLeaveTheFaderAlone) {
   ASSERT_NE(fade, nullptr);
   game->Answer(true);
   harness->Step();
-  EXPECT_FALSE(fade->imageStandard->gameObject().activeSelf());
+  EXPECT_FALSE(fade->imageStandard->enabled());
   game->Answer(false);
   harness->Step(2);
-  EXPECT_TRUE(fade->imageStandard->gameObject().activeSelf());
+  EXPECT_TRUE(fade->imageStandard->enabled());
   harness->RunSeconds(0.3);
-  EXPECT_FALSE(fade->imageStandard->gameObject().activeSelf());  // transparent start: off again
+  EXPECT_FALSE(fade->imageStandard->enabled());  // transparent start: off again
 }
 
 TEST_F(LevelTest, DebugKeysEndThePlay) {
@@ -154,7 +154,7 @@ TEST_F(LevelTest, BalanceChangesSaveAtOnceAndTheCounterFollows) {
   main->Substract(10, 0.1f);
   EXPECT_EQ(user.starsAmount, 9);
   harness->Step(2);
-  EXPECT_TRUE(Fade::Instance()->imageStandard->gameObject().activeSelf());  // the red flash
+  EXPECT_TRUE(Fade::Instance()->imageStandard->enabled());  // the red flash
   EXPECT_FALSE(main->SubstractAmount(10, 0.1f));
   EXPECT_TRUE(main->SubstractAmount(9, 0.1f));
   EXPECT_EQ(user.starsAmount, 0);

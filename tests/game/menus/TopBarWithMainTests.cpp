@@ -1,0 +1,49 @@
+#include "MenusFixture.h"
+#include "game/frame/Main.h"
+#include "game/progress/ManagerUser.h"
+#include "game/scenes/MainObject.h"
+#include "game/services/ManagerSound.h"
+
+using namespace engine;
+
+namespace {
+
+// The top bar as the running game has it: opened by the hub at start-up.
+class TopBarWithMainTest : public menustest::MenusTest {
+ protected:
+  Desplegable& StartHub() {
+    SceneRegistry::Instance().Register("HubStart", [](Scene& s) { scenes::BuildMainObject(s); });
+    EXPECT_TRUE(h->LoadScene("HubStart")) << h->lastError();
+    EXPECT_TRUE(h->RunUntil(
+        [] {
+          Desplegable* bar = Desplegable::Instance();
+          return bar && bar->started();
+        },
+        5));
+    Desplegable* bar = Desplegable::Instance();
+    if (!bar) throw std::runtime_error("the hub did not open the top bar");
+    return *bar;
+  }
+};
+
+TEST_F(TopBarWithMainTest, ClicksSoundAndTheLabelFollowsTheProfileLanguage) {
+  Desplegable& bar = StartHub();
+  ASSERT_NE(Main::Instance(), nullptr);
+  // The hub listened before the bar existed; the bar's start keeps its listeners.
+  EXPECT_FALSE(Desplegable::ClickBack.Empty());
+  EXPECT_FALSE(Desplegable::ClickLanguage.Empty());
+
+  bar.SetMode(Desplegable::OPTIONS);
+  const size_t effects = ManagerSound::EffectsL.size();
+  bar.CallbackOptions();
+  ASSERT_EQ(ManagerSound::EffectsL.size(), effects + 1);
+  EXPECT_EQ(ManagerSound::EffectsL.back()->clip, Main::Instance()->clickButtonMenu);
+
+  EXPECT_EQ(bar.languageText->text, "EN");
+  ManagerUser::ChangeLanguage("fr");
+  EXPECT_EQ(bar.languageText->text, "FR");
+  ManagerUser::ChangeLanguage("ko");
+  EXPECT_EQ(bar.languageText->text, "KO");
+}
+
+}  // namespace
