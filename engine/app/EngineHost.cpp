@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,7 @@ bool EngineHost::Open(const HostOptions& options) {
   input_ = std::make_unique<InputSystem>();
   input_->Attach(*runtime_);
   PhysicsSystem::Install(*runtime_);
+  AnimationSystem::Install(*runtime_);
   // A collider is touched in the order its object's picture is drawn.
   Collider2D::SetHitOrderRule([](const Collider2D& c) -> std::optional<int64_t> {
     if (auto* r = c.gameObject().GetComponent<Renderer>()) return r->drawOrder();

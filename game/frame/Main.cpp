@@ -105,6 +105,11 @@ void Main::CreateDesplegable() {
   Desplegable::ClickBack.Add(this, [this] { OnClickBack(); });
 }
 
+void Main::OnDestroy() {
+  Desplegable::ClickLanguage.RemoveOwner(this);
+  Desplegable::ClickBack.RemoveOwner(this);
+}
+
 void Main::OnClickLanguage() { ManagerScenes::LoadSceneAdditiveMerge("Language"); }
 
 void Main::OnClickBack() {

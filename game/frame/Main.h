@@ -51,6 +51,7 @@ class Main : public Singleton<Main> {
   engine::Color wrongColorStart{1, 0, 0, 0};
 
   void OnAwakeCallback() override;
+  void OnDestroy() override;
 
   void OnStartLevel(Level* level);
   void OnEndLevel(Level* level);
