@@ -198,9 +198,10 @@ void SceneManager::ProcessOperations() {
       op->pendingAssets_.pop_back();
       if (st.preload) st.preload(asset);
     }
+    // The fraction first, so a finished preload reads exactly 0.9 (0.9f * 9 / 9 is just below it).
     op->progress_ = op->totalAssets_ == 0 ? 0.9f
-                                          : 0.9f * static_cast<float>(op->totalAssets_ - op->pendingAssets_.size()) /
-                                                static_cast<float>(op->totalAssets_);
+                                          : 0.9f * (static_cast<float>(op->totalAssets_ - op->pendingAssets_.size()) /
+                                                    static_cast<float>(op->totalAssets_));
     // Activation waits for the preload, for permission, and for a later frame.
     if (!op->pendingAssets_.empty() || !op->allowSceneActivation || Time::frameCount <= op->requestedFrame_) return;
     st.queue.pop_front();

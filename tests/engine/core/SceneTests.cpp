@@ -36,7 +36,7 @@ TEST_F(SceneTest, AsyncLoadReportsPreloadProgressAndHoldsActivation) {
   Step();  // four assets a frame
   EXPECT_FLOAT_EQ(op->progress(), 0.45f);
   Step(5);
-  EXPECT_FLOAT_EQ(op->progress(), 0.9f);  // held at 0.9 until activation is allowed
+  EXPECT_EQ(op->progress(), 0.9f);  // held at 0.9 until activation is allowed
   EXPECT_FALSE(op->isDone());
   EXPECT_EQ(SceneManager::GetSceneByName("Hub"), nullptr);
   EXPECT_EQ(preloaded.size(), 8u);
@@ -47,6 +47,24 @@ TEST_F(SceneTest, AsyncLoadReportsPreloadProgressAndHoldsActivation) {
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Hub");
   EXPECT_EQ(loaded, std::vector<std::string>{"Hub"});
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"HubRoot:Awake", "HubRoot:OnEnable"}));
+}
+
+// Callers wait for "progress >= 0.9" before allowing activation.
+TEST_F(SceneTest, HeldProgressIsExactlyNineTenthsWhateverTheAssetCount) {
+  for (int count = 1; count <= 13; ++count) {
+    SCOPED_TRACE(count);
+    const std::string name = "Assets" + std::to_string(count);
+    SceneRegistry::Instance().Register(
+        name,
+        SceneBuilder{[](Scene&) {}, [count] { return std::vector<std::string>(static_cast<size_t>(count), "a"); }});
+    auto op = SceneManager::LoadSceneAsync(name);
+    op->allowSceneActivation = false;
+    Step(count / 4 + 1);
+    EXPECT_EQ(op->progress(), 0.9f);
+    op->allowSceneActivation = true;
+    Step();
+    EXPECT_TRUE(op->isDone());
+  }
 }
 
 TEST_F(SceneTest, SingleReplacesAdditiveAddsAndPersistentObjectsSurvive) {
