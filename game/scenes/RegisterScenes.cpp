@@ -1,6 +1,7 @@
 #include "game/scenes/RegisterScenes.h"
 
 #include "game/scenes/DesplegableScene.h"
+#include "game/scenes/LanguageScene.h"
 #include "game/scenes/MenuPlaceholderScene.h"
 #include "game/scenes/demo/DemoScene.h"
 
@@ -8,6 +9,7 @@ namespace game {
 void RegisterScenes() {
   demo::RegisterDemoScene();
   scenes::RegisterDesplegableScene();
+  scenes::RegisterLanguageScene();
   scenes::RegisterMenuPlaceholderScene();
 }
 }  // namespace game

@@ -1,0 +1,162 @@
+#include "game/scenes/LanguageScene.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/frame/Main.h"
+#include "game/services/Dict.h"
+#include "game/services/Language.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+constexpr int kLanguageCanvasOrder = 70;  // over the top bar (50), under the transition cover (100)
+const Color kPlumInk = Color::Rgb(0x4B2B4F);
+const Color kTint = Color::Rgb(0x4B2B4F, 0.55f);
+
+const char* const kTintPicture = "art/frame/white.svg";
+const char* const kPanel = "art/language/panel.svg";
+const char* const kButton = "art/language/language_button.svg";
+const char* const kClose = "art/language/icon_close.svg";
+const char* const kNarration = "Narrations/en/language_choose";
+
+// Design pixels. Two columns of five buttons in Main::Languages order, read
+// row by row; the close button sits on the panel's top-right corner, clear of
+// the buttons.
+const Vector2 kPanelSize{1060, 650};
+const Vector2 kButtonSize{460, 100};
+constexpr float kColumnGap = 40, kRowGap = 16;
+constexpr float kFirstRowTop = 38;  // the panel's lip at the bottom takes 16 px
+constexpr float kCloseSize = 120;
+const Vector2 kCloseCentre{kPanelSize.x + 10, 10};
+// The badge socket of language_button.svg and the box right of it for the name.
+const Vector2 kBadgeCentre{52, 47};
+constexpr float kBadgeSize = 80;
+constexpr float kNameLeft = 104, kNameRight = 436, kNameTop = 8, kNameBottom = 84;
+
+// Each language's badge colour, so neighbours differ.
+const char* BadgeFor(const std::string& code) {
+  static const std::vector<std::pair<std::string, const char*>> badges = {
+      {"es", "art/language/badge_tangerine.svg"}, {"en", "art/language/badge_ocean.svg"},
+      {"de", "art/language/badge_gold.svg"},      {"fr", "art/language/badge_berry.svg"},
+      {"pt", "art/language/badge_leaf.svg"},      {"la", "art/language/badge_teal.svg"},
+      {"ru", "art/language/badge_lavender.svg"},  {"it", "art/language/badge_leaf.svg"},
+      {"ko", "art/language/badge_ocean.svg"},     {"fa", "art/language/badge_teal.svg"},
+  };
+  for (const auto& [c, badge] : badges)
+    if (c == code) return badge;
+  return "art/language/badge_gold.svg";
+}
+
+// Persian has no display name of its own in the table, so its button
+// carries one.
+std::string ButtonLabel(const std::string& code) { return code == "fa" ? "فارسی" : Lumora::Dict::FromCode(code); }
+
+std::string Upper(std::string code) {
+  std::transform(code.begin(), code.end(), code.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return code;
+}
+
+Text& AddLabel(GameObject& parent, const std::string& name, const std::string& text, Vector2 topLeft, Vector2 size) {
+  GameObject& go = GameObject::Create(name, &parent.transform());
+  go.AddComponent<RectTransform>().Place({0, 0}, topLeft, size);
+  auto& label = go.AddComponent<Text>(text);
+  label.alignment = TextAlign::Center;
+  label.verticalAlignment = VerticalAlign::Middle;
+  label.wrap = false;
+  label.bestFit = true;
+  return label;
+}
+
+void AddLanguageButton(GameObject& panel, Handle<Language> screen, const std::string& code, Vector2 topLeft) {
+  GameObject& go = GameObject::Create(code, &panel.transform());
+  go.AddComponent<RectTransform>().Place({0, 0}, topLeft, kButtonSize);
+  go.AddComponent<Image>(Sprite(kButton));
+  go.AddComponent<Button>().onClick.Add([screen, code] {
+    if (Language* s = screen.get()) s->CallbackLenguageButton(code);
+  });
+
+  GameObject& badge = GameObject::Create("Badge", &go.transform());
+  badge.AddComponent<RectTransform>().Place({0, 0}, kBadgeCentre - Vector2{kBadgeSize, kBadgeSize} / 2,
+                                            {kBadgeSize, kBadgeSize});
+  badge.AddComponent<Image>(Sprite(BadgeFor(code))).raycastTarget = false;  // the button takes the tap
+  Text& codeLabel = AddLabel(badge, "Code", Upper(code), {8, 12}, {64, 52});
+  codeLabel.fontSize = 30;
+  codeLabel.minFontSize = 16;
+  codeLabel.color = Color::White();
+  codeLabel.outlineColor = kPlumInk;
+  codeLabel.outlineWidth = 3;
+
+  Text& name =
+      AddLabel(go, "Name", ButtonLabel(code), {kNameLeft, kNameTop}, {kNameRight - kNameLeft, kNameBottom - kNameTop});
+  name.fontSize = 40;
+  name.minFontSize = 20;
+  name.color = kPlumInk;
+}
+
+void Build(Scene& scene) {
+  GameObject& root = scene.CreateObject("Language");
+  root.AddComponent<Canvas>().sortingOrder = kLanguageCanvasOrder;
+  auto& screen = root.AddComponent<Language>();
+  Handle<Language> self(screen);
+
+  // Full screen and a tap target, so nothing underneath is touched while it shows.
+  GameObject& tint = GameObject::Create("Tint", &root.transform());
+  tint.AddComponent<RectTransform>().Stretch();
+  auto& tintImage = tint.AddComponent<Image>(Sprite(kTintPicture));
+  tintImage.color = kTint;
+  screen.tintImage = tintImage;
+
+  GameObject& panel = GameObject::Create("Panel", &root.transform());
+  panel.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, kPanelSize);
+  panel.AddComponent<Image>(Sprite(kPanel));
+  screen.panel = Handle<GameObject>(panel);
+
+  int index = 0;
+  for (const std::string& code : Main::Languages) {
+    const int column = index % 2, row = index / 2;
+    const float left = (kPanelSize.x - 2 * kButtonSize.x - kColumnGap) / 2;
+    AddLanguageButton(panel, self, code,
+                      {left + column * (kButtonSize.x + kColumnGap), kFirstRowTop + row * (kButtonSize.y + kRowGap)});
+    ++index;
+  }
+
+  GameObject& close = GameObject::Create("CloseButton", &panel.transform());
+  close.AddComponent<RectTransform>().Place({0, 0}, kCloseCentre - Vector2{kCloseSize, kCloseSize} / 2,
+                                            {kCloseSize, kCloseSize});
+  close.AddComponent<Image>(Sprite(kClose));
+  close.AddComponent<Button>().onClick.Add([self] {
+    if (Language* s = self.get()) s->CallbackClose();
+  });
+
+  // The clip names the narration; the sound manager plays it in the profile's language.
+  screen.narration = AudioClip::Load(kNarration);
+}
+
+std::vector<std::string> Assets() {
+  std::vector<std::string> assets{kTintPicture, kPanel, kButton, kClose};
+  for (const std::string& code : Main::Languages)
+    if (std::find(assets.begin(), assets.end(), BadgeFor(code)) == assets.end()) assets.emplace_back(BadgeFor(code));
+  return assets;
+}
+
+}  // namespace
+
+void RegisterLanguageScene() { SceneRegistry::Instance().Register("Language", SceneBuilder{Build, Assets}); }
+
+}  // namespace scenes

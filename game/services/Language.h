@@ -1,0 +1,68 @@
+#pragma once
+// The language screen, laid over the current scene: a tint over everything,
+// a panel of language buttons and a close button. Choosing a language changes
+// the profile and reloads the menu, so every label is rebuilt in it; closing
+// (the close button or the back key) fades the screen out and removes it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Graphic;
+class Image;
+}  // namespace engine
+
+class Language : public engine::Component {
+ public:
+  using LanguageEvent = engine::Event<const std::string&>;
+  // Raised with the chosen code once the profile has changed (or refused it).
+  static inline LanguageEvent OnLanguageChange;
+
+  engine::Handle<engine::GameObject> subsceneParent;  // removed on close; this object when unset
+  std::shared_ptr<engine::AudioClip> narration;       // spoken when the screen opens
+  engine::Handle<engine::GameObject> panel;           // what the pop in and "Out" move
+  engine::Handle<engine::Image> tintImage;
+  engine::Color color1{0, 0, 0, 0};  // tint when hidden
+  engine::Color color2{0, 0, 0, 0};  // tint when shown: the tint picture's colour at start
+  float tintTime = 0.3f;
+  float removeDelay = 0.42f;  // real seconds from the close to the removal
+  float popTime = 0.3f;
+
+  void Start() override;
+  void Update() override;
+
+  // Clears the shared flag at once, then fades out and removes the screen.
+  // Later calls while it is closing do nothing.
+  void Close();
+  void CallbackClose() { Close(); }
+  void CallbackLenguageButton(const std::string& code);
+  bool closing() const { return closing_; }
+
+  // Blends the tint once a frame on game time, ending on exactly the target.
+  engine::Routine TintRoutineIn(float time);
+  engine::Routine TintRoutineOut(float time);
+
+ private:
+  engine::Routine TintRoutine(engine::Color from, engine::Color to, float time);
+  engine::Routine PopIn(float time);
+  struct Faded {
+    engine::Handle<engine::Graphic> graphic;
+    float alpha;  // before the fade
+  };
+  engine::Routine PlayOut(float time);
+  void ApplyOut(const std::vector<Faded>& faded, float fromScale, float u);
+  void PlayClick();
+  // Nothing on the screen takes touches once it is closing.
+  void StopTouches();
+
+  engine::RoutineHandle tint_;
+  engine::RoutineHandle pop_;
+  bool closing_ = false;
+};
