@@ -1,0 +1,74 @@
+// Frame cost of 50 Sprocket rigs animating (tracks, poses and drawing,
+// headless), each on its own animation and phase, with a blink track on
+// every other one. Prints the median frame time.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+
+using namespace engine;
+using WallClock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kRigs = 50;
+constexpr int kWarmup = 20;
+constexpr int kFrames = 120;
+
+double MedianMicros(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int, char**) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  std::string root = AssetPaths::FindRootNear(SDL_GetBasePath() ? std::string(SDL_GetBasePath()) + ".." : ".");
+  if (root.empty()) root = AssetPaths::FindRootNear(".");
+  AssetPaths::SetRoot(root);
+
+  Runtime rt(std::make_unique<ManualClock>());
+  Graphics graphics;
+  if (!graphics.Init({.headless = true})) return 1;
+  graphics.Attach(rt);
+  AnimationSystem::Install(rt);
+
+  Scene& scene = SceneManager::GetActiveScene();
+  scene.CreateObject("Main Camera").AddComponent<Camera>();
+  const char* animations[] = {"idle", "walk", "happy", "action"};
+  for (int i = 0; i < kRigs; ++i) {
+    GameObject& go = scene.CreateObject("Sprocket");
+    go.transform().SetPosition({-6.0f + 1.3f * (i % 10), -3.4f + 1.5f * (i / 10)});
+    go.transform().SetLocalScale(0.4f);
+    auto& rig = go.AddComponent<SkeletonAnimation>();
+    rig.rig = "sprocket";
+    rig.sortingOrder = i;
+    const char* name = animations[i % 4];
+    rig.SetAnimation(0, name, true);
+    if (i % 2 == 0) rig.SetAnimation(1, "blink", true);
+    rig.Advance(0.037f * static_cast<float>(i));  // spread the phases
+  }
+
+  std::vector<double> times;
+  for (int f = 0; f < kWarmup + kFrames; ++f) {
+    auto t0 = WallClock::now();
+    rt.Frame(1.0 / 60.0);
+    double us = std::chrono::duration<double, std::micro>(WallClock::now() - t0).count();
+    if (f >= kWarmup) times.push_back(us);
+  }
+  std::printf("skeleton_frame_cost: %.0f us\n", MedianMicros(times));
+  return 0;
+}
