@@ -3,6 +3,7 @@
 #include "game/scenes/DesplegableScene.h"
 #include "game/scenes/LanguageScene.h"
 #include "game/scenes/MenuPlaceholderScene.h"
+#include "game/scenes/TransitionScene.h"
 #include "game/scenes/demo/DemoScene.h"
 
 namespace game {
@@ -11,5 +12,6 @@ void RegisterScenes() {
   scenes::RegisterDesplegableScene();
   scenes::RegisterLanguageScene();
   scenes::RegisterMenuPlaceholderScene();
+  scenes::RegisterTransitionScene();
 }
 }  // namespace game
