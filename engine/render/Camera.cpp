@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -16,7 +18,11 @@ std::vector<Camera*>& Registry() {
 Camera::Camera() { Register(); }
 
 Camera::Camera(const Camera& other)
-    : Component(other), orthographicSize(other.orthographicSize), backgroundColor(other.backgroundColor) {
+    : Component(other),
+      orthographicSize(other.orthographicSize),
+      backgroundColor(other.backgroundColor),
+      targetTexture(other.targetTexture),
+      cullingMask(other.cullingMask) {
   Register();
 }
 
@@ -31,18 +37,32 @@ Camera* Camera::main() {
   for (Camera* c : Registry()) {
     if (!c->attached() || c->gameObject().pendingDestroy() || !c->isActiveAndEnabled()) continue;
     if (c->gameObject().CompareTag("MainCamera")) return c;
-    if (!any) any = c;
+    if (!any && !c->targetTexture) any = c;
   }
   return any;
 }
 
+Vector2 Camera::outputSize() const {
+  if (const RenderTexture* t = targetTexture.get()) return t->size();
+  return Graphics::CurrentOutputSize();
+}
+
+void Camera::Render() {
+  Graphics* g = Graphics::Current();
+  if (!targetTexture || !g || !g->renderer()) {
+    Log::Warning("Camera: Render needs a target texture and a drawing device");
+    return;
+  }
+  g->RenderCamera(*this);
+}
+
 float Camera::aspect() const {
-  Vector2 out = Graphics::CurrentOutputSize();
+  Vector2 out = outputSize();
   return out.y > 0 ? out.x / out.y : 1.0f;
 }
 
 float Camera::pixelsPerUnit() const {
-  Vector2 out = Graphics::CurrentOutputSize();
+  Vector2 out = outputSize();
   return out.y / (2 * std::max(orthographicSize, 1e-4f));
 }
 
@@ -53,7 +73,7 @@ Rect Camera::visibleWorldRect() const {
   return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
-Affine2D Camera::worldToScreenMatrix() const { return worldToScreenMatrix(Graphics::CurrentOutputSize()); }
+Affine2D Camera::worldToScreenMatrix() const { return worldToScreenMatrix(outputSize()); }
 
 Affine2D Camera::worldToScreenMatrix(Vector2 outputSize) const {
   float ppu = outputSize.y / (2 * std::max(orthographicSize, 1e-4f));

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
@@ -64,7 +65,8 @@ struct Graphics::Impl {
   void DestroyDevice();
   void MakeCaches();
   void Render(Graphics& g);
-  void DrawWorld(RenderContext& ctx);
+  void DrawWorld(RenderContext& ctx, const Camera& camera);
+  void DrawIntoTarget(Graphics& g, Camera& camera);
   void SortDrawList();
 };
 
@@ -223,7 +225,7 @@ void Graphics::Impl::SortDrawList() {
   }
 }
 
-void Graphics::Impl::DrawWorld(RenderContext& ctx) {
+void Graphics::Impl::DrawWorld(RenderContext& ctx, const Camera& camera) {
   if (drawListVersion != Renderer::registryVersion()) {
     drawList.clear();
     for (Renderer* r : Renderer::all()) drawList.push_back({0, r});
@@ -238,15 +240,45 @@ void Graphics::Impl::DrawWorld(RenderContext& ctx) {
   for (const DrawEntry& e : drawList) {
     Renderer* r = e.renderer;
     if (!r->attached() || r->gameObject().pendingDestroy() || !r->isActiveAndEnabled()) continue;
-    if (!r->gameObject().scene().isLoaded()) continue;
+    if (!r->gameObject().scene().isLoaded() || !camera.Draws(r->gameObject().layer)) continue;
     r->Draw(ctx);
   }
   ctx.batch->Flush();
 }
 
+void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
+  RenderTexture* target = camera.targetTexture.get();
+  if (!renderer || !target) return;
+  SDL_Texture* texture = textures->Target(target->pictureName(), target->width(), target->height()).texture;
+  if (!texture) return;
+  batch.Flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, texture);
+  Color bg = camera.backgroundColor;
+  SDL_SetRenderDrawColor(renderer, bg.R8(), bg.G8(), bg.B8(), bg.A8());
+  SDL_RenderClear(renderer);
+  RenderContext ctx;
+  ctx.renderer = renderer;
+  ctx.batch = &batch;
+  ctx.textures = textures.get();
+  ctx.text = text.get();
+  ctx.outputSize = target->size();
+  ctx.designScale = g.designScale();
+  ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
+  DrawWorld(ctx, camera);
+  batch.Flush();
+  SDL_SetRenderTarget(renderer, previous);
+}
+
+void Graphics::RenderCamera(Camera& camera) { impl_->DrawIntoTarget(*this, camera); }
+
 void Graphics::Impl::Render(Graphics& g) {
   if (!renderer) return;
   batch.ResetStats();
+  for (Camera* c : Camera::all())
+    if (c->targetTexture && c->attached() && !c->gameObject().pendingDestroy() && c->isActiveAndEnabled() &&
+        c->gameObject().scene().isLoaded())
+      DrawIntoTarget(g, *c);
   Camera* camera = Camera::main();
   Color bg = camera ? camera->backgroundColor : Color::Black();
   SDL_SetRenderTarget(renderer, nullptr);
@@ -261,9 +293,9 @@ void Graphics::Impl::Render(Graphics& g) {
   ctx.text = text.get();
   ctx.outputSize = g.outputSize();
   ctx.designScale = g.designScale();
-  if (camera) {
+  if (camera && !camera->targetTexture) {
     ctx.worldToScreen = camera->worldToScreenMatrix(ctx.outputSize);
-    DrawWorld(ctx);
+    DrawWorld(ctx, *camera);
   }
   DrawCanvases(ctx);
   batch.Flush();

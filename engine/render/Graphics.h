@@ -13,6 +13,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class Camera;
 class Runtime;
 class TextureCache;
 class TextCache;
@@ -52,8 +53,11 @@ class Graphics {
   // Called when the window changes size.
   void Resize(int width, int height);
 
-  // Draws every loaded scene and presents.
+  // Draws every loaded scene and presents. Cameras with a target texture
+  // draw into it first; the main camera draws the screen unless it has one.
   void DrawFrame();
+  // Draws the world as `camera` sees it into its target texture now.
+  void RenderCamera(Camera& camera);
   // Writes what the last frame showed as a PNG; false (logged) on failure.
   bool SaveScreenshot(const std::string& path);
 

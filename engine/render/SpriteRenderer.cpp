@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SpriteMaskCompositor.h"
 
 namespace engine {
 namespace {
@@ -112,6 +113,10 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
   // Picture rows run top-down while local y runs up.
   SDL_Vertex v[4] = {MakeVertex(screen[0], tint, uv.x, uv.yMax()), MakeVertex(screen[1], tint, uv.xMax(), uv.yMax()),
                      MakeVertex(screen[2], tint, uv.xMax(), uv.y), MakeVertex(screen[3], tint, uv.x, uv.y)};
+  if (maskInteraction != SpriteMaskInteraction::None) {
+    SpriteMaskCompositor::DrawQuad(ctx, texture_.texture, v, maskInteraction, *this);
+    return;
+  }
   ctx.batch->AddQuad(texture_.texture, v);
 }
 

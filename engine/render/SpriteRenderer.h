@@ -2,13 +2,16 @@
 // Draws a sprite at its object's transform, tinted by `color`, optionally
 // mirrored. World touches normally go to colliders (which take their touch
 // order from the sprite on their object); a sprite with raycastTarget set is
-// a pointer target itself, on its rotated and scaled rectangle.
+// a pointer target itself, on its rotated and scaled rectangle. With a
+// maskInteraction it shows only inside (or outside) the sprite masks that act
+// on it (see SpriteMask).
 #include <cstdint>
 #include <string>
 
 #include "engine/input/Hittable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMaskInteraction.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -22,6 +25,7 @@ class SpriteRenderer : public Renderer, public Hittable {
   bool flipX = false;
   bool flipY = false;
   bool raycastTarget = false;
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   void Draw(RenderContext& context) override;
 

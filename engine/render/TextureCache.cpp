@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/Pictures.h"
+#include "engine/render/Texture2DRegistry.h"
 
 namespace engine {
 
@@ -52,6 +53,16 @@ void TextureCache::EndFrame() {
       }
     std::erase_if(e.rasters, [](const PictureTexture& r) { return r.texture == nullptr; });
   }
+  // Live pictures stay while their owner lives; scratch targets go when unused.
+  for (auto it = made_.begin(); it != made_.end();) {
+    if (Texture2DRegistry::Find(it->first) || frame_ - lastUsed_[it->second.texture.slot] <= kUnusedFrames) {
+      ++it;
+      continue;
+    }
+    Release(it->second.texture);
+    released = true;
+    it = made_.erase(it);
+  }
   if (released) generation_ = NextGeneration();
 }
 
@@ -59,6 +70,8 @@ void TextureCache::Clear() {
   for (auto& [key, e] : entries_)
     for (auto& r : e.rasters) Release(r);
   entries_.clear();
+  for (auto& [key, m] : made_) Release(m.texture);
+  made_.clear();
   if (standIn_.texture) SDL_DestroyTexture(standIn_.texture);
   standIn_ = {};
   generation_ = NextGeneration();
@@ -97,6 +110,7 @@ PictureTexture TextureCache::Get(std::string_view name, Vector2 drawnPixels) {
 }
 
 PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixels) {
+  if (!source.svg && Texture2DRegistry::Find(source.key)) return Live(source.key);
   if (!source.ok) return StandIn();
   Entry& e = EntryFor(source);
   if (!source.svg) {
@@ -132,6 +146,94 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
                              [](const PictureTexture& a, int h) { return a.height < h; });
   e.rasters.insert(at, r);
   return r;
+}
+
+TextureCache::Made* TextureCache::FindMade(std::string_view key) {
+  auto it = made_.find(std::string(key));
+  return it == made_.end() ? nullptr : &it->second;
+}
+
+void TextureCache::ReleaseMade(Made& m) {
+  Release(m.texture);
+  m.version = 0;
+  // Holders of the old pointer must ask again.
+  generation_ = NextGeneration();
+}
+
+PictureTexture TextureCache::Streaming(std::string_view key, const SDL_Surface* pixels, uint64_t version) {
+  if (!pixels) {
+    // Only asking whether that version is already there.
+    Made* m = FindMade(key);
+    if (!m || m->target || m->version != version || !m->texture.texture) return {};
+    MarkUsed(m->texture);
+    return m->texture;
+  }
+  if (!renderer_ || pixels->w <= 0 || pixels->h <= 0) return {};
+  Made& m = made_[std::string(key)];
+  if (m.texture.texture && (m.target || m.texture.width != pixels->w || m.texture.height != pixels->h)) ReleaseMade(m);
+  if (!m.texture.texture) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    m.texture = Keep(t, pixels->w, pixels->h);
+    m.target = false;
+    m.version = version - 1;  // not uploaded yet
+  }
+  if (m.version != version) {
+    SDL_UpdateTexture(m.texture.texture, nullptr, pixels->pixels, pixels->pitch);
+    m.version = version;
+  }
+  MarkUsed(m.texture);
+  return m.texture;
+}
+
+PictureTexture TextureCache::Target(std::string_view key, int width, int height) {
+  if (!renderer_ || width <= 0 || height <= 0) return {};
+  Made& m = made_[std::string(key)];
+  if (m.texture.texture && (!m.target || m.texture.width != width || m.texture.height != height)) ReleaseMade(m);
+  if (!m.texture.texture) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // New targets hold whatever memory was there: start transparent.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    m.texture = Keep(t, width, height);
+    m.target = true;
+  }
+  MarkUsed(m.texture);
+  return m.texture;
+}
+
+PictureTexture TextureCache::Live(std::string_view name) {
+  const LivePicture* live = Texture2DRegistry::Find(name);
+  if (!live) return {};
+  if (live->kind == LivePicture::Kind::Pixels) return Streaming(name, live->pixels, live->version);
+  PictureTexture t = Target(name, live->width, live->height);
+  if (!t.texture || SDL_GetRenderTarget(renderer_) == t.texture) return {};
+  // What a camera drew is colour already multiplied by coverage; where the
+  // renderer can say so it is shown that way, else with plain blending.
+  static const SDL_BlendMode kPremultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (SDL_SetTextureBlendMode(t.texture, kPremultiplied) != 0) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+void TextureCache::Forget(std::string_view key) {
+  auto it = made_.find(std::string(key));
+  if (it == made_.end()) return;
+  ReleaseMade(it->second);
+  made_.erase(it);
 }
 
 PictureTexture TextureCache::StandIn() {

@@ -65,6 +65,22 @@ class TextureCache {
   // Texture from an RGBA surface with linear filtering and alpha blending.
   SDL_Texture* MakeTexture(SDL_Surface* surface) const;
 
+  // Textures made at run time, kept under a key like pictures so they go
+  // with the device. A streaming texture is uploaded from `pixels` (RGBA32)
+  // whenever `version` differs from the last upload; a target is drawn into
+  // (cameras, masks) and starts transparent. Both are made again when the
+  // size changes. Keys still registered as live pictures are never released
+  // for being unused; others (scratch targets) are, like pictures. Without
+  // pixels, Streaming hands out what is kept only if it is of that version.
+  PictureTexture Streaming(std::string_view key, const SDL_Surface* pixels, uint64_t version);
+  PictureTexture Target(std::string_view key, int width, int height);
+  // The texture of a picture registered in Texture2DRegistry (made or
+  // refreshed as needed), or empty for other names. A target is not handed
+  // out while it is the render target itself, so nothing draws into itself.
+  PictureTexture Live(std::string_view name);
+  // Releases what is kept under a key, if anything.
+  void Forget(std::string_view key);
+
  private:
   struct Entry {
     uint64_t version = 0;
@@ -74,8 +90,17 @@ class TextureCache {
   PictureTexture Keep(SDL_Texture* texture, int width, int height);
   void Release(PictureTexture& t);
 
+  struct Made {
+    PictureTexture texture;
+    uint64_t version = 0;
+    bool target = false;
+  };
+  Made* FindMade(std::string_view key);
+  void ReleaseMade(Made& m);
+
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, Made> made_;
   PictureTexture standIn_;
   uint64_t generation_;
   uint64_t frame_ = 1;

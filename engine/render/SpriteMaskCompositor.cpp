@@ -1,0 +1,182 @@
+#include "engine/render/SpriteMaskCompositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+struct MaskQuad {
+  SDL_Texture* texture;
+  SDL_Vertex corners[4];
+};
+
+SDL_Rect Bounds(const SDL_Vertex (&q)[4]) {
+  float minX = q[0].position.x, maxX = minX, minY = q[0].position.y, maxY = minY;
+  for (const SDL_Vertex& v : q) {
+    minX = std::min(minX, v.position.x);
+    maxX = std::max(maxX, v.position.x);
+    minY = std::min(minY, v.position.y);
+    maxY = std::max(maxY, v.position.y);
+  }
+  int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
+  return {x0, y0, static_cast<int>(std::ceil(maxX)) - x0, static_cast<int>(std::ceil(maxY)) - y0};
+}
+
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out); }
+
+class Passes {
+ public:
+  Passes(RenderContext& ctx, SDL_Rect region) : ctx_(ctx), r_(ctx.renderer), region_(region) {}
+
+  void Fill(SDL_Texture* target, Uint8 value) {
+    Use(target);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, value, value, value, 255);
+    SDL_RenderFillRect(r_, &region_);
+  }
+  // Textured quads (which draw in the texture's own blend mode).
+  void Quad(SDL_Texture* target, SDL_Texture* texture, const SDL_Vertex (&quad)[4]) {
+    Use(target);
+    ctx_.batch->AddQuad(texture, quad);
+    ctx_.batch->Flush();
+  }
+  void Copy(SDL_Texture* from, SDL_Texture* to, SDL_BlendMode mode) {
+    Use(to);
+    SDL_SetTextureBlendMode(from, mode);
+    SDL_RenderCopy(r_, from, &region_, &region_);
+  }
+
+ private:
+  void Use(SDL_Texture* target) {
+    if (SDL_GetRenderTarget(r_) != target) SDL_SetRenderTarget(r_, target);
+    SDL_RenderSetClipRect(r_, &region_);
+  }
+  RenderContext& ctx_;
+  SDL_Renderer* r_;
+  SDL_Rect region_;
+};
+
+void Recolor(const SDL_Vertex (&in)[4], SDL_Color color, bool keepAlpha, SDL_Vertex (&out)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    out[i] = in[i];
+    out[i].color = {color.r, color.g, color.b, keepAlpha ? in[i].color.a : color.a};
+  }
+}
+
+}  // namespace
+
+void SpriteMaskCompositor::DrawQuad(RenderContext& ctx, SDL_Texture* texture, const SDL_Vertex (&quad)[4],
+                                    SpriteMaskInteraction interaction, const Renderer& renderer) {
+  if (interaction == SpriteMaskInteraction::None || !ctx.renderer) {
+    ctx.batch->AddQuad(texture, quad);
+    return;
+  }
+  const bool inside = interaction == SpriteMaskInteraction::VisibleInsideMask;
+  const int outW = static_cast<int>(std::ceil(ctx.outputSize.x)), outH = static_cast<int>(std::ceil(ctx.outputSize.y));
+  SDL_Rect region;
+  if (!Intersect(Bounds(quad), SDL_Rect{0, 0, outW, outH}, region)) return;
+
+  // The masks acting on this renderer that reach its rectangle.
+  std::vector<MaskQuad> masks;
+  SDL_Rect maskArea{0, 0, 0, 0};
+  for (SpriteMask* mask : SpriteMask::all()) {
+    if (!mask->attached() || mask->gameObject().pendingDestroy() || !mask->isActiveAndEnabled()) continue;
+    if (!mask->gameObject().scene().isLoaded() || !mask->Affects(renderer.sortingLayer, renderer.sortingOrder))
+      continue;
+    Vector2 world[4];
+    mask->GetWorldCorners(world);
+    Vector2 screen[4];
+    for (int i = 0; i < 4; ++i) screen[i] = ctx.worldToScreen.Apply(world[i]);
+    Vector2 drawn{Vector2::Distance(screen[0], screen[1]), Vector2::Distance(screen[1], screen[2])};
+    Rect uv;
+    PictureTexture cover = mask->CoverageTexture(ctx, drawn, uv);
+    if (!cover.texture) continue;
+    // Scale the drawn size up to the whole picture for the raster choice.
+    if (uv.width < 1 || uv.height < 1) {
+      drawn = {drawn.x / std::max(uv.width, 1e-4f), drawn.y / std::max(uv.height, 1e-4f)};
+      cover = mask->CoverageTexture(ctx, drawn, uv);
+      if (!cover.texture) continue;
+    }
+    MaskQuad m{cover.texture, {}};
+    const SDL_Color white{255, 255, 255, 255};
+    m.corners[0] = MakeVertex(screen[0], white, uv.x, uv.yMax());
+    m.corners[1] = MakeVertex(screen[1], white, uv.xMax(), uv.yMax());
+    m.corners[2] = MakeVertex(screen[2], white, uv.xMax(), uv.y);
+    m.corners[3] = MakeVertex(screen[3], white, uv.x, uv.y);
+    SDL_Rect b = Bounds(m.corners), overlap;
+    if (!Intersect(b, region, overlap)) continue;
+    if (masks.empty())
+      maskArea = b;
+    else
+      SDL_UnionRect(&maskArea, &b, &maskArea);
+    masks.push_back(m);
+  }
+  if (masks.empty()) {
+    // Nothing covers it: all hidden inside, all shown outside.
+    if (!inside) ctx.batch->AddQuad(texture, quad);
+    return;
+  }
+  if (inside && !Intersect(region, maskArea, region)) return;
+
+  ctx.batch->Flush();
+  TextureCache& cache = *ctx.textures;
+  const std::string size = std::to_string(outW) + "x" + std::to_string(outH);
+  SDL_Texture* k = cache.Target("#mask-k-" + size, outW, outH).texture;
+  SDL_Texture* ik = cache.Target("#mask-ik-" + size, outW, outH).texture;
+  SDL_Texture* p = cache.Target("#mask-p-" + size, outW, outH).texture;
+  SDL_Texture* q = cache.Target("#mask-q-" + size, outW, outH).texture;
+  if (!k || !ik || !p || !q) return;
+
+  SDL_Renderer* r = ctx.renderer;
+  SDL_Texture* output = SDL_GetRenderTarget(r);
+  SDL_BlendMode drawMode;
+  SDL_GetRenderDrawBlendMode(r, &drawMode);
+  Passes passes(ctx, region);
+
+  // K and IK: coverage (white masks over black) and its complement (black
+  // masks over white); which is which depends on inside or outside.
+  const SDL_Color white{255, 255, 255, 255}, black{0, 0, 0, 255};
+  auto coverage = [&](SDL_Texture* target, bool covered) {
+    passes.Fill(target, covered ? 0 : 255);
+    for (const MaskQuad& m : masks) {
+      SDL_Vertex v[4];
+      Recolor(m.corners, covered ? white : black, false, v);
+      passes.Quad(target, m.texture, v);
+    }
+  };
+  coverage(k, inside);
+  coverage(ik, !inside);
+
+  // P = sprite over black, times K.
+  passes.Fill(p, 0);
+  passes.Quad(p, texture, quad);
+  passes.Copy(k, p, SDL_BLENDMODE_MOD);
+
+  // Q = K x (1 - a) + IK = 1 - a K.
+  passes.Copy(k, q, SDL_BLENDMODE_NONE);
+  SDL_Vertex dark[4];
+  Recolor(quad, black, true, dark);
+  passes.Quad(q, texture, dark);
+  passes.Copy(ik, q, SDL_BLENDMODE_ADD);
+
+  // The output keeps what the sprite does not cover, then gets the sprite.
+  SDL_SetRenderTarget(r, output);
+  SDL_SetTextureBlendMode(q, SDL_BLENDMODE_MOD);
+  SDL_RenderCopy(r, q, &region, &region);
+  SDL_SetTextureBlendMode(p, SDL_BLENDMODE_ADD);
+  SDL_RenderCopy(r, p, &region, &region);
+  SDL_SetRenderDrawBlendMode(r, drawMode);
+}
+
+}  // namespace engine
