@@ -60,6 +60,7 @@ bool Animator::EnsureMachine() {
     machine_ = AnimationLibrary::Controller(controller);
     loadedName_ = controller;
     state_ = -1;
+    binding_ = {};
     triggers_.clear();
   }
   return !machine_->states.empty();
@@ -223,6 +224,7 @@ void Animator::FireEvents(double from, double to) {
   const AnimatorState* s = State();
   if (!s) return;
   auto clip = s->clip;  // kept alive should a handler change the controller
+  auto machine = machine_;
   int state = state_;
   bool loop = s->loop;
   bool changed = false;
@@ -231,14 +233,14 @@ void Animator::FireEvents(double from, double to) {
       from, to, clip->length, loop, clip->events.size(), [&](size_t i) { return double{clip->events[i].time}; },
       [&](size_t i) {
         // A handler that plays another state ends this one's events.
-        if (changed || state_ != state || !IsAlive()) {
+        if (changed || state_ != state || machine_ != machine) {
           changed = true;
           return;
         }
         Dispatch(clip->events[i]);
       },
       [&] { reachedEnd = !loop; });
-  if (reachedEnd && !changed && state_ == state && !ended_) ended_ = true;
+  if (reachedEnd && !changed && state_ == state && machine_ == machine) ended_ = true;
 }
 
 bool Animator::TryTransition() {
@@ -259,6 +261,8 @@ bool Animator::TryTransition() {
 void Animator::Advance(float seconds) {
   if (!EnsureMachine()) return;
   if (!State()) Enter(machine_->defaultState, 0);
+  // Kept alive (and compared) should a handler below change the controller.
+  std::shared_ptr<const AnimatorController> machine = machine_;
   const AnimatorState* s = State();
   double step = static_cast<double>(seconds) * speed * s->speed;
   if (step < 0) step = 0;
@@ -269,11 +273,12 @@ void Animator::Advance(float seconds) {
   time_ += step;
   Sample();
   FireEvents(from, time_);
-  if (state_ != state || !IsAlive()) return;  // an event handler moved on
+  auto movedOn = [&] { return machine_ != machine || state_ != state; };
+  if (movedOn()) return;  // an event handler played another state
   if (ended_ && !wasEnded) {
     std::string name = s->name;
     Call(*this, "stateEnded", [&] { stateEnded.Raise(name); });
-    if (state_ != state || !IsAlive()) return;
+    if (movedOn()) return;
   }
   TryTransition();
 }

@@ -104,6 +104,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const jso
         Problem(name, "a transition needs a trigger or an exit time: " + tr.dump());
         continue;
       }
+      // Without a trigger it would be taken again at every step.
+      if (transition.from < 0 && transition.trigger.empty()) {
+        Problem(name, "a transition from any state needs a trigger: " + tr.dump());
+        continue;
+      }
       machine->transitions.push_back(std::move(transition));
     }
   }

@@ -83,7 +83,7 @@ void SkeletonTracks::Walk(const std::shared_ptr<TrackEntry>& e, double from, dou
       from, to, anim->duration, e->loop, anim->events.size(), [&](size_t i) { return double{anim->events[i].time}; },
       [&](size_t i) {
         const EventKey& k = anim->events[i];
-        SkeletonEvent ev{data_->events[k.event].name, k.time, k.intValue, k.floatValue, k.stringValue};
+        SkeletonEvent ev{e->rig_->events[k.event].name, k.time, k.intValue, k.floatValue, k.stringValue};
         notes_.push_back({Note::Kind::Event, e, std::move(ev)});
       },
       [&] {
@@ -96,7 +96,7 @@ Handle<TrackEntry> SkeletonTracks::SetAnimation(int track, const RigAnimation* a
   if (!animation) return {};
   Track& t = TrackAt(track);
   t.queue.clear();
-  auto entry = std::make_shared<TrackEntry>(animation, std::max(track, 0), loop);
+  auto entry = std::make_shared<TrackEntry>(data_, animation, std::max(track, 0), loop);
   if (auto old = t.current; old && old->started_) {
     entry->mixDuration = MixFor(old->animation_, animation);
     t.mixingFrom = old;
@@ -110,7 +110,7 @@ Handle<TrackEntry> SkeletonTracks::SetAnimation(int track, const RigAnimation* a
 Handle<TrackEntry> SkeletonTracks::AddAnimation(int track, const RigAnimation* animation, bool loop, float delay) {
   if (!animation) return {};
   Track& t = TrackAt(track);
-  auto entry = std::make_shared<TrackEntry>(animation, std::max(track, 0), loop);
+  auto entry = std::make_shared<TrackEntry>(data_, animation, std::max(track, 0), loop);
   std::shared_ptr<TrackEntry> last = t.queue.empty() ? t.current : t.queue.back();
   if (!last) {
     entry->delay = std::max(delay, 0.0f);
@@ -136,7 +136,7 @@ Handle<TrackEntry> SkeletonTracks::AddAnimation(int track, const RigAnimation* a
 Handle<TrackEntry> SkeletonTracks::SetEmptyAnimation(int track, float mixDuration) {
   Track& t = TrackAt(track);
   t.queue.clear();
-  auto entry = std::make_shared<TrackEntry>(nullptr, std::max(track, 0), false);
+  auto entry = std::make_shared<TrackEntry>(data_, nullptr, std::max(track, 0), false);
   entry->mixDuration = std::max(mixDuration, 0.0f);
   if (auto old = t.current; old && old->started_) {
     t.mixingFrom = old;
@@ -151,7 +151,7 @@ Handle<TrackEntry> SkeletonTracks::AddEmptyAnimation(int track, float mixDuratio
   Track& t = TrackAt(track);
   std::shared_ptr<TrackEntry> last = t.queue.empty() ? t.current : t.queue.back();
   if (!last) return SetEmptyAnimation(track, mixDuration);
-  auto entry = std::make_shared<TrackEntry>(nullptr, std::max(track, 0), false);
+  auto entry = std::make_shared<TrackEntry>(data_, nullptr, std::max(track, 0), false);
   if (delay <= 0) {
     double d = last->duration();
     double played = last == t.current ? last->trackTime_ : 0;

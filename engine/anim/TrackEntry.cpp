@@ -8,8 +8,8 @@ namespace {
 const std::string kEmpty = "<empty>";
 }
 
-TrackEntry::TrackEntry(const RigAnimation* animation, int track, bool looping)
-    : loop(looping), animation_(animation), track_(track) {}
+TrackEntry::TrackEntry(std::shared_ptr<const SkeletonData> rig, const RigAnimation* animation, int track, bool looping)
+    : loop(looping), rig_(std::move(rig)), animation_(animation), track_(track) {}
 
 const std::string& TrackEntry::name() const { return animation_ ? animation_->name : kEmpty; }
 

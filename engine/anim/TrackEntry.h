@@ -3,6 +3,7 @@
 // and AddAnimation return. Entries are engine objects, so a Handle to one
 // turns null once the entry has ended and been let go.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/anim/SkeletonData.h"
@@ -21,7 +22,7 @@ struct SkeletonEvent {
 
 class TrackEntry final : public Object {
  public:
-  TrackEntry(const RigAnimation* animation, int track, bool loop);
+  TrackEntry(std::shared_ptr<const SkeletonData> rig, const RigAnimation* animation, int track, bool loop);
 
   const std::string& name() const;
   int trackIndex() const { return track_; }
@@ -51,7 +52,8 @@ class TrackEntry final : public Object {
 
  private:
   friend class SkeletonTracks;
-  const RigAnimation* animation_;  // null: the empty animation
+  std::shared_ptr<const SkeletonData> rig_;  // keeps animation_ valid
+  const RigAnimation* animation_;            // null: the empty animation
   int track_;
   double trackTime_ = 0;
   double lastTime_ = -1;  // end of the last step's event window
