@@ -5,10 +5,12 @@
 #include "game/scenes/MenuPlaceholderScene.h"
 #include "game/scenes/TransitionScene.h"
 #include "game/scenes/demo/DemoScene.h"
+#include "game/scenes/playground/PlaygroundScene.h"
 
 namespace game {
 void RegisterScenes() {
   demo::RegisterDemoScene();
+  playground::RegisterPlaygroundScene();
   scenes::RegisterDesplegableScene();
   scenes::RegisterLanguageScene();
   scenes::RegisterMenuPlaceholderScene();
