@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,6 +34,7 @@ const char* const kPanel = "art/language/panel.svg";
 const char* const kButton = "art/language/language_button.svg";
 const char* const kClose = "art/language/icon_close.svg";
 const char* const kNarration = "Narrations/en/language_choose";
+const char* const kAnimation = "anim/language_screen";
 
 // Design pixels. Two columns of five buttons in Main::Languages order, read
 // row by row; the close button sits on the panel's top-right corner, clear of
@@ -125,7 +127,9 @@ void Build(Scene& scene) {
   GameObject& panel = GameObject::Create("Panel", &root.transform());
   panel.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, kPanelSize);
   panel.AddComponent<Image>(Sprite(kPanel));
-  screen.panel = Handle<GameObject>(panel);
+  auto& animator = panel.AddComponent<Animator>();
+  animator.controller = kAnimation;  // pops in; "Out" shrinks it away
+  screen.animator = animator;
 
   int index = 0;
   for (const std::string& code : Main::Languages) {

@@ -5,7 +5,6 @@
 // (the close button or the back key) fades the screen out and removes it.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -14,8 +13,8 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-class Graphic;
 class Image;
 }  // namespace engine
 
@@ -27,13 +26,12 @@ class Language : public engine::Component {
 
   engine::Handle<engine::GameObject> subsceneParent;  // removed on close; this object when unset
   std::shared_ptr<engine::AudioClip> narration;       // spoken when the screen opens
-  engine::Handle<engine::GameObject> panel;           // what the pop in and "Out" move
+  engine::Handle<engine::Animator> animator;          // plays "Out" on close
   engine::Handle<engine::Image> tintImage;
   engine::Color color1{0, 0, 0, 0};  // tint when hidden
   engine::Color color2{0, 0, 0, 0};  // tint when shown: the tint picture's colour at start
   float tintTime = 0.3f;
   float removeDelay = 0.42f;  // real seconds from the close to the removal
-  float popTime = 0.3f;
 
   void Start() override;
   void Update() override;
@@ -51,18 +49,10 @@ class Language : public engine::Component {
 
  private:
   engine::Routine TintRoutine(engine::Color from, engine::Color to, float time);
-  engine::Routine PopIn(float time);
-  struct Faded {
-    engine::Handle<engine::Graphic> graphic;
-    float alpha;  // before the fade
-  };
-  engine::Routine PlayOut(float time);
-  void ApplyOut(const std::vector<Faded>& faded, float fromScale, float u);
   void PlayClick();
   // Nothing on the screen takes touches once it is closing.
   void StopTouches();
 
   engine::RoutineHandle tint_;
-  engine::RoutineHandle pop_;
   bool closing_ = false;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "LanguageFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerTarget.h"
@@ -39,6 +40,7 @@ TEST_F(LanguageTest, OpensOverTheMenuWithTheFlagSetTheNarrationAndTheTintFadingI
   EXPECT_EQ(screen.subsceneParent.get(), &screen.gameObject());
   EXPECT_TRUE(Overlay::overlayOpened);
   EXPECT_TRUE(NarrationPlaying("language_choose"));
+  EXPECT_TRUE(screen.animator->IsInState("In"));  // the panel pops in
 
   // The fade starts from color1 on the frame the screen starts, never goes
   // back, and settles on exactly the picture's colour.
@@ -56,6 +58,7 @@ TEST_F(LanguageTest, OpensOverTheMenuWithTheFlagSetTheNarrationAndTheTintFadingI
   EXPECT_EQ(screen.tintImage->color, screen.color2);
   h->RunSeconds(0.5);
   EXPECT_EQ(screen.tintImage->color, screen.color2);
+  EXPECT_TRUE(screen.animator->IsInState("Shown"));
   EXPECT_TRUE(Screen());  // it stays until closed
 }
 
@@ -101,9 +104,14 @@ TEST_F(LanguageTest, BackKeyOrCloseButtonFadesOutAndRemovesTheScreenAfterTheDela
     const Vector2 corner{10, 740};  // only the tint is there
     ASSERT_EQ(FindPointerTarget(corner, std::nullopt), GameObject::Find("Language/Tint"));
 
+    Transform& panel = screen.animator->transform();
+    EXPECT_TRUE(screen.animator->IsInState("Shown"));
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1);
+
     ASSERT_TRUE(c.key ? h->Key(Key::Escape) : h->Tap("CloseButton")) << h->lastError();
     const double closedAt = Time::realtimeAsDouble;
     EXPECT_TRUE(screen.closing());
+    EXPECT_TRUE(screen.animator->IsInState("Out"));
     EXPECT_FALSE(Overlay::overlayOpened);
     // The menu underneath takes touches again from now on.
     EXPECT_EQ(FindPointerTarget(corner, std::nullopt), nullptr);
@@ -113,6 +121,7 @@ TEST_F(LanguageTest, BackKeyOrCloseButtonFadesOutAndRemovesTheScreenAfterTheDela
     ASSERT_TRUE(h->RunUntil([&] { return Time::realtimeAsDouble - closedAt >= tintTime + 2 * kFrame; }, 1));
     ASSERT_TRUE(root);
     EXPECT_EQ(screen.tintImage->color, screen.color1);
+    EXPECT_NEAR(panel.localScale().x, 0, 1e-3f);  // "Out" has shrunk it away
     ASSERT_TRUE(h->RunUntil([&] { return !root; }, 1));
     // Removed at the end of the frame its 0.42 s wait ran out in (the close
     // came up to two frames before closedAt: the tap or key takes two).
