@@ -82,6 +82,7 @@ void AddOutlinedLine(GameObject& owner, const std::vector<Vector2>& points, floa
 }
 
 void BuildBallPit(Scene& scene) {
+  AddSprite(scene, "PitGlass", "art/playground/pit_glass.svg", {-4.4f, -0.15f}, "Default", 0);
   // Two walls that slope into the floor, leaving a hole in the middle.
   const std::vector<std::vector<Vector2>> walls = {{{-6.35f, 3.0f}, {-6.35f, -2.7f}, {-4.8f, -3.3f}},
                                                    {{-4.0f, -3.3f}, {-2.45f, -2.7f}, {-2.45f, 3.0f}}};
@@ -145,31 +146,34 @@ void BuildSprocket(Scene& scene) {
   burst.colorOverLifetime = {{{0, Color::White()}, {0.7f, Color::White()}, {1, Color{1, 1, 1, 0}}}};
   burst.sortingLayer = "Foreground";
 
+  // The named object is his tap area, centred on his body and well over a
+  // finger's size; the rig hangs below it with its origin at his feet.
   GameObject& go = scene.CreateObject("Sprocket");
-  go.transform().SetLocalPosition({-0.55f, -3.5f});
-  go.transform().SetLocalScale(0.78f);
-  auto& rig = go.AddComponent<SkeletonAnimation>();
+  go.transform().SetLocalPosition({-0.55f, -2.2f});
+  go.AddComponent<BoxCollider2D>(Vector2{2.0f, 2.6f}).SetIsTrigger(true);
+  GameObject& rigObject = scene.CreateObject("SprocketRig", &go.transform());
+  rigObject.transform().SetLocalPosition({0, -1.3f});
+  rigObject.transform().SetLocalScale(0.78f);
+  auto& rig = rigObject.AddComponent<SkeletonAnimation>();
   rig.rig = "sprocket";
   rig.sortingOrder = 5;
-  // The tap area covers his whole body, well over a finger's size.
-  auto& pad = go.AddComponent<BoxCollider2D>(Vector2{2.6f, 3.3f});
-  pad.SetOffset({0, 1.7f});
-  pad.SetIsTrigger(true);
-  go.AddComponent<SprocketShow>().roarBurst = burst;
+  auto& show = go.AddComponent<SprocketShow>();
+  show.rig = rig;
+  show.roarBurst = burst;
 
   GameObject& fountain = scene.CreateObject("Fountain");
   fountain.transform().SetLocalPosition({1.45f, -3.3f});
   auto& jets = fountain.AddComponent<ParticleSystem>();
   jets.sprite = Sprite("art/frame/star_particle.svg");
-  jets.rateOverTime = 22;
+  jets.rateOverTime = 18;
   jets.shape = ParticleSettings::Shape::Cone;
   jets.radius = 0.15f;
-  jets.angle = 14;
+  jets.angle = 9;
   jets.startLifetime = {1.2f, 1.6f};
-  jets.startSpeed = {4.2f, 5.4f};
+  jets.startSpeed = {6.0f, 7.0f};
   jets.startSize = {0.22f, 0.38f};
   jets.rotationSpeed = {-120, 120};
-  jets.gravityModifier = 0.75f;
+  jets.gravityModifier = 0.6f;
   jets.simulationSpace = ParticleSettings::SimulationSpace::World;
   jets.startColor = {Color::White(), Color::Rgb(0xFFE07A)};
   jets.colorOverLifetime = {{{0, Color::White()}, {0.75f, Color::White()}, {1, Color{1, 1, 1, 0}}}};
@@ -203,6 +207,8 @@ void BuildMaze(Scene& scene) {
   const std::vector<Vector2> frame = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
   // The frame is also the maze's touch pad, drawn in front so it takes the
   // touches over anything inside.
+  AddSprite(scene, "MazeBoard", "art/playground/maze_board.svg", {(left + right) / 2, (top + bottom) / 2}, "Default",
+            0);
   GameObject& maze = scene.CreateObject("Maze");
   maze.AddComponent<EdgeCollider2D>(frame);
   AddOutlinedLine(maze, {frame.begin(), frame.end() - 1}, 0.2f, kHedge, "Foreground", 0, true);
@@ -235,7 +241,7 @@ void BuildMaze(Scene& scene) {
   auto& spring = buddy.AddComponent<SpringJoint2D>();
   spring.SetAutoConfigureDistance(false);
   spring.SetDistance(0);
-  spring.SetFrequency(1.6f);
+  spring.SetFrequency(0.9f);
   spring.SetDampingRatio(0.35f);
   spring.SetConnectedAnchor(start);
 
@@ -305,7 +311,8 @@ std::vector<std::string> Assets() {
                                     "art/heroes/nutmeg.svg",         "art/frame/star_particle.svg",
                                     "art/frame/sparkle.svg",         "art/playground/bumper.svg",
                                     "art/playground/buddy.svg",      "art/playground/window_disc.svg",
-                                    "art/playground/window_rim.svg", "art/playground/tv.svg"};
+                                    "art/playground/window_rim.svg", "art/playground/tv.svg",
+                                    "art/playground/pit_glass.svg",  "art/playground/maze_board.svg"};
   for (const char* ball : kBallPictures) names.emplace_back(ball);
   return names;
 }

@@ -9,19 +9,19 @@
 namespace playground {
 
 void SprocketShow::Start() {
-  auto* rig = gameObject().GetComponent<engine::SkeletonAnimation>();
-  if (!rig) return;
-  rig->SetAnimation(0, "idle", true);
-  rig->SetAnimation(1, "blink", true);
+  auto* skeleton = rig.get();
+  if (!skeleton) return;
+  skeleton->SetAnimation(0, "idle", true);
+  skeleton->SetAnimation(1, "blink", true);
   engine::Handle<SprocketShow> self(*this);
-  rig->onEvent.Add([self](engine::TrackEntry&, const engine::SkeletonEvent& e) {
+  skeleton->onEvent.Add([self](engine::TrackEntry&, const engine::SkeletonEvent& e) {
     auto* show = self.get();
     if (!show || e.name != "roar") return;
-    auto* skeleton = show->gameObject().GetComponent<engine::SkeletonAnimation>();
+    auto* posed = show->rig.get();
     auto* burst = show->roarBurst.get();
-    if (!skeleton || !burst) return;
+    if (!posed || !burst) return;
     engine::Vector3 at = burst->transform().position();
-    engine::Vector2 head = skeleton->GetBoneWorldPosition("head");
+    engine::Vector2 head = posed->GetBoneWorldPosition("head");
     burst->transform().SetPosition({head.x, head.y + 0.6f, at.z});
     burst->Emit(show->burstCount);
     ++show->roars_;
@@ -30,10 +30,10 @@ void SprocketShow::Start() {
 }
 
 void SprocketShow::OnPointerUpAsButton(const engine::PointerEventData&) {
-  auto* rig = gameObject().GetComponent<engine::SkeletonAnimation>();
-  if (!rig) return;
-  rig->SetAnimation(0, "action", false);
-  rig->AddAnimation(0, "idle", true, 0);
+  auto* skeleton = rig.get();
+  if (!skeleton) return;
+  skeleton->SetAnimation(0, "action", false);
+  skeleton->AddAnimation(0, "idle", true, 0);
 }
 
 }  // namespace playground

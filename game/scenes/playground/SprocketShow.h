@@ -7,12 +7,14 @@
 
 namespace engine {
 class ParticleSystem;
-}
+class SkeletonAnimation;
+}  // namespace engine
 
 namespace playground {
 
 class SprocketShow : public engine::Component {
  public:
+  engine::Handle<engine::SkeletonAnimation> rig;
   engine::Handle<engine::ParticleSystem> roarBurst;
   int burstCount = 28;
 
