@@ -115,8 +115,12 @@ TEST_F(LanguageTest, BackKeyOrCloseButtonFadesOutAndRemovesTheScreenAfterTheDela
     EXPECT_FALSE(Overlay::overlayOpened);
     // The menu underneath takes touches again from now on.
     EXPECT_EQ(FindPointerTarget(corner, std::nullopt), nullptr);
-    // A second close while it goes changes nothing.
+    // A second close while it goes changes nothing: the fade goes on.
+    h->Step();  // a tap closes on its release, the last frame of Tap
+    const float fading = screen.tintImage->color.a;
+    ASSERT_LT(fading, screen.color2.a);
     ASSERT_TRUE(h->Key(Key::Escape));
+    EXPECT_LT(screen.tintImage->color.a, fading);
 
     ASSERT_TRUE(h->RunUntil([&] { return Time::realtimeAsDouble - closedAt >= tintTime + 2 * kFrame; }, 1));
     ASSERT_TRUE(root);
