@@ -71,7 +71,7 @@ void ProgressBar::SetAmount(float f) {
 }
 
 void ProgressBar::SetSparkles(bool on) {
-  if (auto* sparkles = barParticles.get()) sparkles->SetActive(on);
+  if (auto* sparkles = barParticles.get()) sparkles->emissionEnabled = on;
 }
 
 engine::Routine ProgressBar::Fill(float target) {

@@ -6,13 +6,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/render/ParticleSystem.h"
 
 class ProgressBar : public engine::Component {
  public:
   float fillTime = 0.42f;
   engine::Handle<engine::GameObject> contentMask;
-  // The sparkle effect; its object is active exactly while a fill runs.
-  engine::Handle<engine::GameObject> barParticles;
+  // The sparkle effect; it emits exactly while a fill runs (sparkles already
+  // out play on).
+  engine::Handle<engine::ParticleSystem> barParticles;
   float total = 0;  // the debug keys' amount, never clamped
   bool routineRunning = false;
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,22 +44,25 @@ class ProgressBarTest : public ::testing::Test {
     GameObject& content = GameObject::Create("Content", &root.transform());
     content.transform().SetLocalScale({1, 0.5f, 2});
     GameObject& sparkles = GameObject::Create("Sparkles", &root.transform());
+    auto& particles = sparkles.AddComponent<ParticleSystem>();
+    particles.rateOverTime = 120;
     ProgressBar& bar = root.AddComponent<ProgressBar>();
     bar.contentMask = content;
-    bar.barParticles = sparkles;
+    bar.barParticles = particles;
     return bar;
   }
   static float Shown(const ProgressBar& bar) { return bar.contentMask->transform().localScale().x; }
-  static bool Sparkling(const ProgressBar& bar) { return bar.barParticles->activeSelf(); }
+  static bool Sparkling(const ProgressBar& bar) { return bar.barParticles->emissionEnabled; }
 
   std::unique_ptr<TestHarness> h;
 };
 
 TEST_F(ProgressBarTest, StartsEmptyWithoutSparklesAndStaysPutWithoutTheTopBar) {
   ProgressBar& bar = MakeBar();
-  h->Step();
+  h->Step(10);
   EXPECT_EQ(Shown(bar), 0);
   EXPECT_FALSE(Sparkling(bar));
+  EXPECT_EQ(bar.barParticles->particleCount(), 0);
   EXPECT_FALSE(bar.routineRunning);
   Vector3 p = bar.transform().position();
   EXPECT_EQ(p, (Vector3{2, 3, 4}));
@@ -115,6 +119,7 @@ TEST_F(ProgressBarTest, SetAmountLogsTheValueAsGivenAndFillsToTheClampedOne) {
         EXPECT_TRUE(Sparkling(bar)) << frame;
       }
     }
+    EXPECT_GT(bar.barParticles->particleCount(), 0);
     EXPECT_NEAR(shown[0], 0.3f + (c.shown - 0.3f) / 60 / 0.42f, 1e-4f);
     EXPECT_NE(shown[24], c.shown);
     EXPECT_EQ(shown[25], c.shown);
