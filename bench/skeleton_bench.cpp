@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/assets/AssetPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -27,18 +27,10 @@ constexpr int kRigs = 50;
 constexpr int kWarmup = 20;
 constexpr int kFrames = 120;
 
-double MedianMicros(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int, char**) {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  std::string root = AssetPaths::FindRootNear(SDL_GetBasePath() ? std::string(SDL_GetBasePath()) + ".." : ".");
-  if (root.empty()) root = AssetPaths::FindRootNear(".");
-  AssetPaths::SetRoot(root);
+  bench::UseBuiltAssets();
 
   Runtime rt(std::make_unique<ManualClock>());
   Graphics graphics;
@@ -69,6 +61,6 @@ int main(int, char**) {
     double us = std::chrono::duration<double, std::micro>(WallClock::now() - t0).count();
     if (f >= kWarmup) times.push_back(us);
   }
-  std::printf("skeleton_frame_cost: %.0f us\n", MedianMicros(times));
+  std::printf("skeleton_frame_cost: %.0f us\n", bench::Median(times));
   return 0;
 }

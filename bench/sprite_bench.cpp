@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/AssetPaths.h"
+#include "BenchSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -37,18 +37,10 @@ struct Placed {
   SDL_Texture* texture;
 };
 
-double MedianMicros(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int, char**) {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  std::string root = AssetPaths::FindRootNear(SDL_GetBasePath() ? std::string(SDL_GetBasePath()) + ".." : ".");
-  if (root.empty()) root = AssetPaths::FindRootNear(".");
-  AssetPaths::SetRoot(root);
+  bench::UseBuiltAssets();
 
   Runtime rt(std::make_unique<ManualClock>());
   Graphics graphics;
@@ -117,7 +109,7 @@ int main(int, char**) {
     if (f >= kWarmup) bareTimes.push_back(us);
   }
 
-  double engineUs = MedianMicros(engineTimes), bareUs = MedianMicros(bareTimes);
+  double engineUs = bench::Median(engineTimes), bareUs = bench::Median(bareTimes);
   std::printf("engine_sprite_frame_us: %.0f us\n", engineUs);
   std::printf("bare_sdl_sprite_frame_us: %.0f us\n", bareUs);
   std::printf("engine_sprite_frame_ratio: %.2f x\n", engineUs / bareUs);
