@@ -1,0 +1,81 @@
+// Frame cost of 5,000 live star particles (simulation and drawing, headless)
+// from one looping system that keeps its count steady.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/AssetPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+
+using namespace engine;
+using WallClock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kParticles = 5000;
+constexpr int kWarmup = 180;  // three seconds: births and deaths in balance
+constexpr int kFrames = 120;
+
+double MedianMicros(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int, char**) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  std::string root = AssetPaths::FindRootNear(SDL_GetBasePath() ? std::string(SDL_GetBasePath()) + ".." : ".");
+  if (root.empty()) root = AssetPaths::FindRootNear(".");
+  AssetPaths::SetRoot(root);
+
+  Runtime rt(std::make_unique<ManualClock>());
+  Graphics graphics;
+  if (!graphics.Init({.headless = true})) return 1;
+  graphics.Attach(rt);
+  Random::InitState(1);
+
+  Scene& scene = SceneManager::GetActiveScene();
+  scene.CreateObject("Main Camera").AddComponent<Camera>();
+  auto& ps = scene.CreateObject("Stars").AddComponent<ParticleSystem>();
+  ps.sprite = Sprite("art/frame/star_particle.svg");
+  ps.maxParticles = kParticles;
+  ps.shape = ParticleSystem::Shape::Circle;
+  ps.radius = 3;
+  ps.startLifetime = {1.5f, 2.5f};
+  // More births than room, so the count stays at the maximum.
+  ps.rateOverTime = kParticles * 0.7f;
+  ps.startSpeed = {0.5f, 2};
+  ps.startSize = {0.1f, 0.3f};
+  ps.startRotation = {0, 360};
+  ps.rotationSpeed = {-90, 90};
+  ps.gravityModifier = 0.1f;
+  ps.sizeOverLifetime = ParticleCurve::Linear(1, 0.3f);
+  ps.colorOverLifetime = ParticleGradient::FadeOut(Color::Rgb(0xffd23f));
+
+  std::vector<double> times;
+  int lowest = kParticles;
+  for (int f = 0; f < kWarmup + kFrames; ++f) {
+    auto t0 = WallClock::now();
+    rt.Frame(1.0 / 60.0);
+    double us = std::chrono::duration<double, std::micro>(WallClock::now() - t0).count();
+    if (f >= kWarmup) {
+      times.push_back(us);
+      lowest = std::min(lowest, ps.particleCount());
+    }
+  }
+  std::printf("particles_frame_cost: %.0f us\n", MedianMicros(times));
+  // Not a figure: a check that the count really stayed near the maximum.
+  std::fprintf(stderr, "particles live at least: %d\n", lowest);
+  return 0;
+}
