@@ -30,14 +30,17 @@ Vector2 LineRenderer::GetPosition(int index) const {
 }
 
 // A fan of triangles about `centre` sweeping `turn` radians from the offset
-// `from` (screen space, length `radius`).
-void LineRenderer::AddFan(Vector2 centre, Vector2 from, float turn, float radius, SDL_Color color) {
+// `from` to the offset `to` (screen space, length `radius`). Its ends are
+// exactly the segments' corners, so no hairline shows between them.
+void LineRenderer::AddFan(Vector2 centre, Vector2 from, Vector2 to, float turn, float radius, SDL_Color color) {
   int steps = std::clamp(static_cast<int>(std::ceil(std::fabs(turn) / (kStepDegrees * kDeg2Rad))), 1, 32);
   if (radius < 0.5f) steps = 1;
   int base = static_cast<int>(vertices_.size());
   vertices_.push_back(MakeVertex(centre, color, 0, 0));
-  for (int s = 0; s <= steps; ++s)
-    vertices_.push_back(MakeVertex(centre + Rotate(from, turn * static_cast<float>(s) / steps), color, 0, 0));
+  for (int s = 0; s <= steps; ++s) {
+    Vector2 offset = s == 0 ? from : s == steps ? to : Rotate(from, turn * static_cast<float>(s) / steps);
+    vertices_.push_back(MakeVertex(centre + offset, color, 0, 0));
+  }
   for (int s = 0; s < steps; ++s) indices_.insert(indices_.end(), {base, base + 1 + s, base + 2 + s});
 }
 
@@ -81,16 +84,21 @@ void LineRenderer::Draw(RenderContext& ctx) {
       float turn = std::atan2(Cross(previousDir, d), Vector2::Dot(previousDir, d));
       Vector2 prevNormal{-previousDir.y, previousDir.x};
       // A left turn opens on the right (-normal) side, and the other way round.
-      Vector2 from = turn > 0 ? prevNormal * -w0 : prevNormal * w0;
-      if (std::fabs(turn) > 1e-3f) AddFan(world_[i], from, turn, w0, c0);
+      float side = turn > 0 ? -w0 : w0;
+      if (std::fabs(turn) > 1e-3f) AddFan(world_[i], prevNormal * side, normal * side, turn, w0, c0);
     }
     if (!havePrevious) firstDir = d;
+    // Two halves either side of the centre line, whose points are also the
+    // fans' centres: no T-junctions for the rasteriser to leave gaps at.
     int base = static_cast<int>(vertices_.size());
     vertices_.push_back(MakeVertex(world_[i] + normal * w0, c0, 0, 0));
+    vertices_.push_back(MakeVertex(world_[i], c0, 0, 0));
     vertices_.push_back(MakeVertex(world_[i] - normal * w0, c0, 0, 0));
     vertices_.push_back(MakeVertex(world_[i + 1] - normal * w1, c1, 0, 0));
+    vertices_.push_back(MakeVertex(world_[i + 1], c1, 0, 0));
     vertices_.push_back(MakeVertex(world_[i + 1] + normal * w1, c1, 0, 0));
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    indices_.insert(indices_.end(), {base, base + 1, base + 4, base, base + 4, base + 5, base + 1, base + 2, base + 3,
+                                     base + 1, base + 3, base + 4});
     previousDir = d;
     havePrevious = true;
   }
@@ -100,13 +108,16 @@ void LineRenderer::Draw(RenderContext& ctx) {
     float turn = std::atan2(Cross(previousDir, firstDir), Vector2::Dot(previousDir, firstDir));
     Vector2 prevNormal{-previousDir.y, previousDir.x};
     float w = halfWidth(points - 1);
+    Vector2 firstNormal{-firstDir.y, firstDir.x};
+    float side = turn > 0 ? -w : w;
     if (std::fabs(turn) > 1e-3f)
-      AddFan(world_.back(), turn > 0 ? prevNormal * -w : prevNormal * w, turn, w, colorAt(0));
+      AddFan(world_.back(), prevNormal * side, firstNormal * side, turn, w, colorAt(points - 1));
   } else if (!closed && roundCaps) {
     Vector2 startNormal{-firstDir.y, firstDir.x};
-    AddFan(world_.front(), startNormal * halfWidth(0), kPi, halfWidth(0), colorAt(0));
+    AddFan(world_.front(), startNormal * halfWidth(0), startNormal * -halfWidth(0), kPi, halfWidth(0), colorAt(0));
     Vector2 endNormal{-previousDir.y, previousDir.x};
-    AddFan(world_.back(), endNormal * -halfWidth(points - 1), kPi, halfWidth(points - 1), colorAt(points - 1));
+    float w = halfWidth(points - 1);
+    AddFan(world_.back(), endNormal * -w, endNormal * w, kPi, w, colorAt(points - 1));
   }
   ctx.batch->Add(nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                  static_cast<int>(indices_.size()));

@@ -44,7 +44,7 @@ class LineRenderer : public Renderer {
   void Draw(RenderContext& context) override;
 
  private:
-  void AddFan(Vector2 centre, Vector2 from, float turn, float radius, SDL_Color color);
+  void AddFan(Vector2 centre, Vector2 from, Vector2 to, float turn, float radius, SDL_Color color);
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Vector2> world_;

@@ -1,5 +1,8 @@
 #include "game/frame/Utils.h"
 
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
 namespace Lumora {
 
 std::vector<int> Utils::IndexedArray(int length) {
@@ -69,6 +72,14 @@ engine::GameObject* Utils::GetLastActive(const engine::GameObject& parent) {
 void Utils::ChangeLayerRecursive(engine::GameObject& object, int layer) {
   object.layer = layer;
   for (engine::Transform* c : object.transform().children()) ChangeLayerRecursive(c->gameObject(), layer);
+}
+
+engine::Vector3 Utils::UI2world(const engine::RectTransform& rt) {
+  engine::Vector2 canvas = rt.localToCanvas().Apply(rt.rect().center());
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return {};
+  engine::Vector3 world = camera->DesignToWorldPoint(canvas);
+  return {world.x, world.y, 0};
 }
 
 }  // namespace Lumora

@@ -13,6 +13,10 @@
 #include "engine/core/Random.h"
 #include "game/frame/Routines.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Lumora {
 
 class Utils {
@@ -69,6 +73,11 @@ class Utils {
   // flag 0: x, y, z in [-range, range]; 1: x, y so drawn and z 0; other: zero, without drawing.
   static engine::Vector3 RandomVector3(float range, int flag = 0);
   static engine::Vector2 RandomVector2(int range);
+
+  // The centre of an interface rectangle as a world point, through the main
+  // camera (the origin without one): effects in the world sent to a place on
+  // the interface.
+  static engine::Vector3 UI2world(const engine::RectTransform& rt);
 
   // True when the walk up reaches a root (whose own flag is not tested).
   static bool CheckActiveHerarchy(const engine::GameObject& object);
