@@ -9,7 +9,7 @@
 
 namespace engine {
 class GameObject;
-class Image;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace Menu {
@@ -18,7 +18,7 @@ class Splash : public engine::Component {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
 
-  engine::Handle<engine::Image> foreground;
+  engine::Handle<engine::SpriteRenderer> foreground;  // a white cover over everything
   engine::Handle<engine::GameObject> panel1;
   engine::Handle<engine::GameObject> panel2;
   Clip lumoraJingle;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Main.h"
+#include "game/progress/JackpotBuilder.h"
 #include "game/services/ManagerSoundSource.h"
 
 using namespace engine;
@@ -67,6 +68,7 @@ static void BuildStarsCounter(Main& main) {
   main.starsText = text;
   main.starsTextAnim = textAnim;
   main.starsCloud = cloudAnim;
+  main.jackpot = BuildJackpot(canvas);
 }
 
 Main& BuildMainObject(Scene& scene) {

@@ -1,5 +1,6 @@
 #include "game/scenes/RegisterScenes.h"
 
+#include "game/scenes/BootScene.h"
 #include "game/scenes/DesplegableScene.h"
 #include "game/scenes/LanguageScene.h"
 #include "game/scenes/MenuPlaceholderScene.h"
@@ -10,6 +11,7 @@
 namespace game {
 void RegisterScenes() {
   demo::RegisterDemoScene();
+  scenes::RegisterBootScene();
   playground::RegisterPlaygroundScene();
   scenes::RegisterDesplegableScene();
   scenes::RegisterLanguageScene();
