@@ -82,4 +82,8 @@ engine::Vector3 Utils::UI2world(const engine::RectTransform& rt) {
   return {world.x, world.y, 0};
 }
 
+std::unique_ptr<engine::Texture2D> Utils::GetSubtexture(const engine::Sprite& sprite) {
+  return engine::Texture2D::FromSprite(sprite);
+}
+
 }  // namespace Lumora

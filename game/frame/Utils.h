@@ -2,6 +2,7 @@
 // Shuffles, array builders, random vectors, hierarchy walks and debug printers
 // shared by every game. The two shuffles differ on purpose: ShuffleArray may
 // leave an element in place, Shuffle never does.
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "game/frame/Routines.h"
 
 namespace engine {
@@ -78,6 +81,8 @@ class Utils {
   // camera (the origin without one): effects in the world sent to a place on
   // the interface.
   static engine::Vector3 UI2world(const engine::RectTransform& rt);
+  // A new texture holding the pixels of the part of its picture a sprite shows.
+  static std::unique_ptr<engine::Texture2D> GetSubtexture(const engine::Sprite& sprite);
 
   // True when the walk up reaches a root (whose own flag is not tested).
   static bool CheckActiveHerarchy(const engine::GameObject& object);

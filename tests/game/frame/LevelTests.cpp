@@ -6,9 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/CountDown.h"
 #include "game/frame/Fade.h"
 #include "game/frame/FadeBuilder.h"
 #include "game/frame/Level.h"
@@ -170,6 +173,38 @@ TEST(MainBackTest, BackButtonTargets) {
                  Case{"Menu", "Menu"}}) {
     EXPECT_EQ(Main::BackTarget(c.scene), c.target) << c.scene;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTest, CountDownShowsThreeTwoOneGoThenStartsThePlayAfterFourSeconds) {
+  GameObject& go = GameObject::Create("CountDown");
+  auto& countdown = go.AddComponent<CountDown>();
+  GameObject& button = GameObject::Create("PlayButton");
+  GameObject& label = GameObject::Create("Counter");
+  label.AddComponent<RectTransform>();
+  auto& text = label.AddComponent<Text>();
+  countdown.playButton = button;
+  countdown.counter = text;
+  Handle<GameObject> self(go);
+  int started = 0;
+  int id = CountDown::OnGameStart.Add([&] { ++started; });
+  std::vector<std::string> shown;
+  countdown.Play();
+  EXPECT_FALSE(button.activeSelf());
+  for (int i = 0; i < 4 * 60 + 2; ++i) {
+    if (shown.empty() || shown.back() != text.text) shown.push_back(text.text);
+    if (started) break;
+    harness->Step();
+  }
+  CountDown::OnGameStart.Remove(id);
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "GO!"}));
+  EXPECT_EQ(started, 1);
+  EXPECT_NEAR(Time::time, 4.0 + 2.0 / 60, 0.1);  // the fixture's two frames, then four seconds
+  harness->Step();
+  EXPECT_FALSE(self);  // the count-down removes itself
 }
 
 }  // namespace
