@@ -42,17 +42,17 @@ bool ReadAll(const std::string& path, std::vector<uint8_t>& out, std::string& er
 }
 
 SoundFileInfo WavInfo(const std::string& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return Fail(SDL_GetError());
+  if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) return Fail(SDL_GetError());
   SDL_FreeWAV(buffer);
-  const int frameBytes = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-  if (spec.freq <= 0 || frameBytes <= 0) return Fail("bad WAV format");
+  const int frameBytes = wavFormat.channels * (SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
+  if (wavFormat.freq <= 0 || frameBytes <= 0) return Fail("bad WAV format");
   SoundFileInfo info;
   info.ok = true;
-  info.rate = spec.freq;
-  info.channels = spec.channels;
+  info.rate = wavFormat.freq;
+  info.channels = wavFormat.channels;
   info.frames = length / static_cast<Uint32>(frameBytes);
   return info;
 }
