@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/AssetPaths.h"
+#include "BenchSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -26,18 +26,10 @@ constexpr int kParticles = 5000;
 constexpr int kWarmup = 180;  // three seconds: births and deaths in balance
 constexpr int kFrames = 120;
 
-double MedianMicros(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int, char**) {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  std::string root = AssetPaths::FindRootNear(SDL_GetBasePath() ? std::string(SDL_GetBasePath()) + ".." : ".");
-  if (root.empty()) root = AssetPaths::FindRootNear(".");
-  AssetPaths::SetRoot(root);
+  bench::UseBuiltAssets();
 
   Runtime rt(std::make_unique<ManualClock>());
   Graphics graphics;
@@ -74,7 +66,7 @@ int main(int, char**) {
       lowest = std::min(lowest, ps.particleCount());
     }
   }
-  std::printf("particles_frame_cost: %.0f us\n", MedianMicros(times));
+  std::printf("particles_frame_cost: %.0f us\n", bench::Median(times));
   // Not a figure: a check that the count really stayed near the maximum.
   std::fprintf(stderr, "particles live at least: %d\n", lowest);
   return 0;

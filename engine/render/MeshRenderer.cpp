@@ -20,13 +20,7 @@ void MeshRenderer::SetPixelRect(Rect pixels) {
 
 void MeshRenderer::Draw(RenderContext& ctx) {
   if (picture.empty()) return;
-  if (!source_ || sourceGeneration_ != Pictures::generation() || sourceName_ != picture) {
-    source_ = &Pictures::Get(picture);
-    sourceGeneration_ = Pictures::generation();
-    sourceName_ = picture;
-    texture_ = {};
-  }
-  const PictureSource& source = *source_;
+  picture_.Source(picture);  // looks the picture up again only when it changed
   const Affine2D m = ctx.worldToScreen * transform().localToWorldMatrix();
   Vector2 screen[4];
   for (int i = 0; i < 4; ++i) screen[i] = m.Apply(corners[static_cast<size_t>(i)]);
@@ -35,28 +29,19 @@ void MeshRenderer::Draw(RenderContext& ctx) {
   // Pixels the whole picture would cover at this size.
   Vector2 drawn{Vector2::Distance(screen[0], screen[1]) / std::max(std::fabs(uv.width), 1e-4f),
                 Vector2::Distance(screen[1], screen[2]) / std::max(std::fabs(uv.height), 1e-4f)};
-  float aspect = source.size.x / std::max(source.size.y, 1e-3f);
-  int bucket = TextureCache::BucketHeight(std::max(drawn.y, drawn.x / std::max(aspect, 1e-3f)));
-  if (!texture_.texture || bucket != textureBucket_ || textureGeneration_ != ctx.textures->generation() ||
-      pictureVersion_ != source.version) {
-    texture_ = ctx.textures->Get(source, drawn);
-    textureBucket_ = bucket;
-    textureGeneration_ = ctx.textures->generation();
-    pictureVersion_ = source.version;
-  }
-  if (!texture_.texture) return;
-  ctx.textures->MarkUsed(texture_);
-  Rect part = texture_.standIn ? Rect{0, 0, 1, 1} : uv;
+  const PictureTexture& texture = picture_.Texture(ctx, drawn);
+  if (!texture.texture) return;
+  Rect part = texture.standIn ? Rect{0, 0, 1, 1} : uv;
 
   SDL_Color tint = ToSdl(color);
   SDL_Vertex v[4] = {MakeVertex(screen[0], tint, part.x, part.yMax()),
                      MakeVertex(screen[1], tint, part.xMax(), part.yMax()),
                      MakeVertex(screen[2], tint, part.xMax(), part.y), MakeVertex(screen[3], tint, part.x, part.y)};
   if (maskInteraction != SpriteMaskInteraction::None) {
-    SpriteMaskCompositor::DrawQuad(ctx, texture_.texture, v, maskInteraction, *this);
+    SpriteMaskCompositor::DrawQuad(ctx, texture.texture, v, maskInteraction, *this);
     return;
   }
-  ctx.batch->AddQuad(texture_.texture, v);
+  ctx.batch->AddQuad(texture.texture, v);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/HeldPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMaskInteraction.h"
 #include "engine/render/TextureCache.h"
@@ -36,16 +37,10 @@ class MeshRenderer : public Renderer {
   void Draw(RenderContext& context) override;
 
   // The texture the last drawing used (tests and tools).
-  PictureTexture lastTexture() const { return texture_; }
+  PictureTexture lastTexture() const { return picture_.texture(); }
 
  private:
-  const PictureSource* source_ = nullptr;
-  uint64_t sourceGeneration_ = 0;
-  std::string sourceName_;
-  PictureTexture texture_;
-  int textureBucket_ = -1;
-  uint64_t textureGeneration_ = 0;
-  uint64_t pictureVersion_ = 0;
+  HeldPicture picture_;
 };
 
 }  // namespace engine

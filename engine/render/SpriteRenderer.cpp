@@ -73,13 +73,7 @@ bool SpriteRenderer::HitTest(Vector2 worldPoint) const {
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
   if (sprite.empty()) return;
-  if (!source_ || sourceGeneration_ != Pictures::generation() || sourceName_ != sprite.picture) {
-    source_ = &Pictures::Get(sprite.picture);
-    sourceGeneration_ = Pictures::generation();
-    sourceName_ = sprite.picture;
-    texture_ = {};
-  }
-  const PictureSource& source = *source_;
+  const PictureSource& source = picture_.Source(sprite.picture);
   Vector2 local[4];
   LocalCorners(sprite, PixelSizeOf(sprite, source), flipX, flipY, local);
   const Affine2D m = ctx.worldToScreen * LocalToWorld();
@@ -96,28 +90,19 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
   // Pixels the whole picture would cover at this scale.
   Vector2 drawn{Vector2::Distance(screen[0], screen[1]) / std::max(uv.width, 1e-4f),
                 Vector2::Distance(screen[1], screen[2]) / std::max(uv.height, 1e-4f)};
-  float aspect = source.size.x / std::max(source.size.y, 1e-3f);
-  int bucket = TextureCache::BucketHeight(std::max(drawn.y, drawn.x / std::max(aspect, 1e-3f)));
-  if (!texture_.texture || bucket != textureBucket_ || textureGeneration_ != ctx.textures->generation() ||
-      pictureVersion_ != source.version) {
-    texture_ = ctx.textures->Get(source, drawn);
-    textureBucket_ = bucket;
-    textureGeneration_ = ctx.textures->generation();
-    pictureVersion_ = source.version;
-  }
-  if (!texture_.texture) return;
-  ctx.textures->MarkUsed(texture_);
-  if (texture_.standIn) uv = {0, 0, 1, 1};
+  const PictureTexture& texture = picture_.Texture(ctx, drawn);
+  if (!texture.texture) return;
+  if (texture.standIn) uv = {0, 0, 1, 1};
 
   SDL_Color tint = ToSdl(color);
   // Picture rows run top-down while local y runs up.
   SDL_Vertex v[4] = {MakeVertex(screen[0], tint, uv.x, uv.yMax()), MakeVertex(screen[1], tint, uv.xMax(), uv.yMax()),
                      MakeVertex(screen[2], tint, uv.xMax(), uv.y), MakeVertex(screen[3], tint, uv.x, uv.y)};
   if (maskInteraction != SpriteMaskInteraction::None) {
-    SpriteMaskCompositor::DrawQuad(ctx, texture_.texture, v, maskInteraction, *this);
+    SpriteMaskCompositor::DrawQuad(ctx, texture.texture, v, maskInteraction, *this);
     return;
   }
-  ctx.batch->AddQuad(texture_.texture, v);
+  ctx.batch->AddQuad(texture.texture, v);
 }
 
 }  // namespace engine

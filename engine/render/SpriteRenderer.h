@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/input/Hittable.h"
+#include "engine/render/HeldPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMaskInteraction.h"
@@ -41,18 +42,12 @@ class SpriteRenderer : public Renderer, public Hittable {
   bool hitEnabled() const override { return raycastTarget && !sprite.empty(); }
 
   // The texture the last drawing used (tests and tools).
-  PictureTexture lastTexture() const { return texture_; }
+  PictureTexture lastTexture() const { return picture_.texture(); }
 
  private:
   Affine2D LocalToWorld() const;
   // The picture and texture found last time, and what that depended on.
-  const PictureSource* source_ = nullptr;
-  uint64_t sourceGeneration_ = 0;
-  std::string sourceName_;
-  PictureTexture texture_;
-  int textureBucket_ = -1;
-  uint64_t textureGeneration_ = 0;
-  uint64_t pictureVersion_ = 0;
+  HeldPicture picture_;
 };
 
 }  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/HeldPicture.h"
+
+#include <algorithm>
+
+#include "engine/assets/Pictures.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+const PictureSource& HeldPicture::Source(const std::string& name) {
+  if (!source_ || sourceGeneration_ != Pictures::generation() || sourceName_ != name) {
+    source_ = &Pictures::Get(name);
+    sourceGeneration_ = Pictures::generation();
+    sourceName_ = name;
+    texture_ = {};
+  }
+  return *source_;
+}
+
+const PictureTexture& HeldPicture::Texture(RenderContext& ctx, Vector2 drawn) {
+  if (!source_) {
+    texture_ = {};
+    return texture_;
+  }
+  const PictureSource& source = *source_;
+  float aspect = source.size.x / std::max(source.size.y, 1e-3f);
+  int bucket = TextureCache::BucketHeight(std::max(drawn.y, drawn.x / std::max(aspect, 1e-3f)));
+  if (!texture_.texture || bucket != textureBucket_ || textureGeneration_ != ctx.textures->generation() ||
+      pictureVersion_ != source.version) {
+    texture_ = ctx.textures->Get(source, drawn);
+    textureBucket_ = bucket;
+    textureGeneration_ = ctx.textures->generation();
+    pictureVersion_ = source.version;
+  }
+  if (texture_.texture) ctx.textures->MarkUsed(texture_);
+  return texture_;
+}
+
+}  // namespace engine
