@@ -1,9 +1,14 @@
 #include "game/scenes/RegisterScenes.h"
 
+#include "game/games/puzzle/TicTacToe/Scene.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/DesplegableScene.h"
+#include "game/scenes/FinishScreenScene.h"
+#include "game/scenes/HubScenes.h"
 #include "game/scenes/LanguageScene.h"
-#include "game/scenes/MenuPlaceholderScene.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/ParentalControlScene.h"
+#include "game/scenes/StickersScene.h"
 #include "game/scenes/TransitionScene.h"
 #include "game/scenes/demo/DemoScene.h"
 #include "game/scenes/playground/PlaygroundScene.h"
@@ -15,7 +20,12 @@ void RegisterScenes() {
   playground::RegisterPlaygroundScene();
   scenes::RegisterDesplegableScene();
   scenes::RegisterLanguageScene();
-  scenes::RegisterMenuPlaceholderScene();
+  scenes::RegisterMenuScene();
+  scenes::RegisterHubScenes();
+  scenes::RegisterFinishScreenScene();
+  scenes::RegisterStickersScene();
+  scenes::RegisterParentalControlScene();
+  TicTacToe::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

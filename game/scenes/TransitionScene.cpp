@@ -50,10 +50,10 @@ void Build(Scene& scene) {
 
 void RegisterTransitionScene() {
   SceneRegistry::Instance().Register(
-      "Transition", SceneBuilder{Build, [] {
-                                   return std::vector<std::string>{"art/frame/transition_cover.svg",
-                                                                   "art/frame/loading_spinner.svg"};
-                                 }});
+      "Transition",
+      SceneBuilder{Build, [] {
+                     return std::vector<std::string>{"art/frame/transition_cover.svg", "art/frame/loading_spinner.svg"};
+                   }});
 }
 
 }  // namespace scenes

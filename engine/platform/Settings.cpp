@@ -1,0 +1,120 @@
+#include "engine/platform/Settings.h"
+
+#include <fstream>
+
+#include "engine/app/App.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+
+struct Cache {
+  bool loaded = false;
+  uint64_t runtimeId = 0;
+  std::string path;
+  nlohmann::json document = nlohmann::json::object();
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+nlohmann::json ReadObject(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("Settings: cannot open '" + path + "'");
+    return nlohmann::json::object();
+  }
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    Log::Error("Settings: '" + path + "' is not a JSON object; its values are ignored");
+    return nlohmann::json::object();
+  }
+  return doc;
+}
+
+void WrongType(std::string_view key, const char* wanted) {
+  Log::Warning("Settings: '" + std::string(key) + "' is not " + wanted + "; keeping the default");
+}
+
+}  // namespace
+
+void Settings::MergeInto(nlohmann::json& base, const nlohmann::json& over) {
+  if (!base.is_object() || !over.is_object()) {
+    base = over;
+    return;
+  }
+  for (auto it = over.begin(); it != over.end(); ++it) {
+    auto found = base.find(it.key());
+    if (found != base.end() && found->is_object() && it->is_object())
+      MergeInto(*found, *it);
+    else
+      base[it.key()] = *it;
+  }
+}
+
+const nlohmann::json& Settings::All() {
+  Cache& cache = TheCache();
+  Runtime* runtime = Runtime::TryCurrent();
+  uint64_t id = runtime ? runtime->id() : 0;
+  const std::string& path = App::settingsPath();
+  if (cache.loaded && cache.runtimeId == id && cache.path == path) return cache.document;
+  std::string shipped = AssetPaths::Resolve("data/settings.json");
+  nlohmann::json doc = ReadObject(shipped);
+  if (!path.empty() && path != shipped) MergeInto(doc, ReadObject(path));
+  cache = Cache{true, id, path, std::move(doc)};
+  return cache.document;
+}
+
+const nlohmann::json* Settings::Find(std::string_view key) {
+  const nlohmann::json* node = &All();
+  while (!key.empty()) {
+    size_t dot = key.find('.');
+    std::string part(key.substr(0, dot));
+    if (!node->is_object()) return nullptr;
+    auto it = node->find(part);
+    if (it == node->end()) return nullptr;
+    node = &*it;
+    key = dot == std::string_view::npos ? std::string_view{} : key.substr(dot + 1);
+  }
+  return node;
+}
+
+bool Settings::Bool(std::string_view key, bool fallback) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  if (v->is_boolean()) return v->get<bool>();
+  WrongType(key, "true or false");
+  return fallback;
+}
+
+double Settings::Number(std::string_view key, double fallback) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  if (v->is_number()) return v->get<double>();
+  WrongType(key, "a number");
+  return fallback;
+}
+
+int Settings::Int(std::string_view key, int fallback) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  if (v->is_number_integer()) return v->get<int>();
+  WrongType(key, "a whole number");
+  return fallback;
+}
+
+std::string Settings::String(std::string_view key, std::string fallback) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  if (v->is_string()) return v->get<std::string>();
+  WrongType(key, "text");
+  return fallback;
+}
+
+void Settings::Reload() { TheCache().loaded = false; }
+
+}  // namespace engine

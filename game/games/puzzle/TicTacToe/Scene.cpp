@@ -1,0 +1,5 @@
+#include "game/games/puzzle/TicTacToe/Scene.h"
+
+namespace TicTacToe {
+void RegisterScene() {}
+}  // namespace TicTacToe

@@ -1,0 +1,5 @@
+#include "game/scenes/FinishScreenScene.h"
+
+namespace scenes {
+void RegisterFinishScreenScene() {}
+}  // namespace scenes

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace scenes {
+// The finish screen laid over every play when it ends, "FinishScreen".
+void RegisterFinishScreenScene();
+}  // namespace scenes

@@ -1,0 +1,5 @@
+#include "game/scenes/HubScenes.h"
+
+namespace scenes {
+void RegisterHubScenes() {}
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#include "game/scenes/MenuScene.h"
+
+#include "game/scenes/MenuPlaceholderScene.h"
+
+namespace scenes {
+void RegisterMenuScene() { RegisterMenuPlaceholderScene(); }
+}  // namespace scenes

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace scenes {
+// The main menu, "Menu".
+void RegisterMenuScene();
+}  // namespace scenes

@@ -1,0 +1,5 @@
+#include "game/scenes/ParentalControlScene.h"
+
+namespace scenes {
+void RegisterParentalControlScene() {}
+}  // namespace scenes

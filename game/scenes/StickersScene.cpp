@@ -1,0 +1,5 @@
+#include "game/scenes/StickersScene.h"
+
+namespace scenes {
+void RegisterStickersScene() {}
+}  // namespace scenes

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace scenes {
+// The sticker album, "Stickers".
+void RegisterStickersScene();
+}  // namespace scenes
