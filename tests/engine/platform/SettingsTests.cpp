@@ -17,13 +17,14 @@ namespace {
 
 struct SettingsFixture : ::testing::Test {
   enginetest::TempFolder folder;
-  std::string shippedRoot = engine::AssetPaths::Resolve("");
+  std::string previousRoot = engine::AssetPaths::Root();
   std::string savedPath = engine::App::settingsPath();
   std::vector<std::string> warnings;
   int sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
     if (level != engine::LogLevel::Info) warnings.push_back(line);
   });
 
+  SettingsFixture() { engine::AssetPaths::SetRoot(SUNVALE_TEST_ASSETS); }
   void Use(const std::string& text) {
     std::string path = (folder.path() / "over.json").string();
     std::ofstream(path) << text;
@@ -33,6 +34,7 @@ struct SettingsFixture : ::testing::Test {
   ~SettingsFixture() override {
     engine::Log::RemoveSink(sink);
     engine::App::SetSettingsPath(savedPath);
+    engine::AssetPaths::SetRoot(previousRoot);
     Settings::Reload();
   }
 };
