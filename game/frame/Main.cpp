@@ -15,6 +15,7 @@
 #include "game/frame/Transition.h"
 #include "game/menus/Desplegable.h"
 #include "game/ads/Analytics.h"
+#include "game/ads/RemoteConfig.h"
 #include "game/progress/FinishScreen.h"
 #include "game/progress/ManagerUser.h"
 #include "game/services/Ratios.h"
@@ -144,7 +145,7 @@ void Main::OnAwakeCallback() {
   Analytics::Instance().SetCollectionEnabled(true);
   engine::Log::Info("BUG-HUNTING B");
   UserInfo = &ManagerUser::DataLoad();
-  // Remote settings start here once the remote configuration service exists.
+  RemoteConfig::Initialize();
   if (!ads_enabled) UserInfo->Advertisement = false;
   ManagerSound::Init(SoundSource, backgroundMusic, effects, narrations, globalSound);
   if (UserInfo->Muted) ManagerSound::Mute();

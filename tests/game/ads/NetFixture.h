@@ -1,0 +1,78 @@
+#pragma once
+// The start-up scene on the headless harness, with the game's three network
+// addresses pointed at a real HTTP server on 127.0.0.1 that the test owns
+// (or at nothing). Main's shared rewards and ads switch are put back to the
+// hub's defaults for every test, as a fresh launch has them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/app/TestHarness.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/LocalHttpServer.h"
+#include "engine/platform/TempFolder.h"
+#include "game/frame/Main.h"
+#include "game/scenes/RegisterScenes.h"
+
+namespace nettest {
+
+class NetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Main::ads_enabled = true;
+    Main::base_reward = 250;
+    Main::bonus_reward = 1000;
+    engine::SceneRegistry::Instance().Clear();
+    game::RegisterScenes();
+  }
+  void TearDown() override {
+    h.reset();
+    engine::SceneRegistry::Instance().Clear();
+    Main::ads_enabled = true;
+    Main::base_reward = 250;
+    Main::bonus_reward = 1000;
+  }
+
+  // Starts a harness whose settings lay `overrides` over the shipped ones.
+  // `dataDir` empty: a fresh folder.
+  void Start(const nlohmann::json& overrides, const std::string& dataDir = "") {
+    const std::string file = (folder.path() / ("settings" + std::to_string(++settingsCount) + ".json")).string();
+    std::ofstream(file) << overrides.dump(2);
+    engine::HarnessOptions options;
+    options.assetRoot = SUNVALE_TEST_ASSETS;
+    options.settingsFile = file;
+    options.dataDir = dataDir;
+    h.reset();
+    h = std::make_unique<engine::TestHarness>(options);
+  }
+  void StartBoot(const nlohmann::json& overrides, const std::string& dataDir = "") {
+    Start(overrides, dataDir);
+    ASSERT_TRUE(h->LoadScene("Boot")) << h->lastError();
+  }
+
+  // Frames until no answer is outstanding; the worker is given real time
+  // between frames, so the game's clock only runs while the network works.
+  void Settle(int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames && engine::Http::pending() > 0; ++i) {
+      engine::Http::WaitForWorker(0.02);
+      h->Step();
+    }
+    h->Step();
+  }
+
+  bool InMenu() {
+    return h->RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 30);
+  }
+
+  enginetest::TempFolder folder;
+  enginetest::LocalHttpServer server;
+  std::unique_ptr<engine::TestHarness> h;
+  int settingsCount = 0;
+};
+
+}  // namespace nettest
