@@ -28,7 +28,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kCast[] = {"orrin", "hollis", "lila", "sprocket"};
+const char* const kCast[] = {"orrin", "hollis", "lila", "sprocket", "pumble", "nutmeg"};
 const char* const kAnimations[] = {"idle", "ok",  "wrong", "idle_wrong", "action",
                                    "hat",  "ok2", "happy", "dance",      "idle2"};
 bool NearBackground(Color c) {
