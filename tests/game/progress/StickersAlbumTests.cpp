@@ -164,6 +164,7 @@ TEST_F(StickersAlbumTest, AWonStickerStaysOnlyOnItsOwnPlaceAndIsSaved) {
   EXPECT_FALSE(Active("PanelSticker1"));
   EXPECT_TRUE(ShowsSticker("PanelSticker0"));
   EXPECT_FALSE(ShowsSticker("Sticker0"));
+  EXPECT_TRUE(h->Screenshot(::testing::TempDir() + "album_first_page.png"));
 }
 
 TEST_F(StickersAlbumTest, PlacingBurstsStarsAtTheFinger) {
