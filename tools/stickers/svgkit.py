@@ -237,10 +237,37 @@ class Sticker:
         self.smile(cx, cy + eye * 0.75, mouth, open_)
 
     # Output -----------------------------------------------------------------
+    def extent(self):
+        """Bounds of the silhouette, with the widest border drawn around it."""
+        x0 = y0 = float("inf")
+        x1 = y1 = float("-inf")
+        for s in self.sil:
+            if isinstance(s, Line):
+                half = s.width / 2
+                boxes = [(x - half, y - half, x + half, y + half) for x, y in s.points]
+            else:
+                half = OUTLINE / 2 + (2 if s.rot else 0)
+                b = s.bbox
+                boxes = [(b[0] - half, b[1] - half, b[2] + half, b[3] + half)]
+            for b in boxes:
+                x0, y0, x1, y1 = min(x0, b[0]), min(y0, b[1]), max(x1, b[2]), max(y1, b[3])
+        grow = CUT + 4 + 2
+        if self.group:  # mirrored across the middle
+            x0, x1 = SIZE - x1, SIZE - x0
+        return x0 - grow, y0 - grow, x1 + grow, y1 + grow
+
     def _wrap(self, body):
         if self.group:
-            return [f'<g transform="{self.group}">'] + body + ["</g>"]
-        return body
+            body = [f'<g transform="{self.group}">'] + body + ["</g>"]
+        x0, y0, x1, y1 = self.extent()
+        w, h = x1 - x0, y1 - y0
+        if x0 >= 0 and y0 >= 0 and x1 <= SIZE and y1 <= SIZE:
+            return body
+        # Too big for the sheet: shrink it about its own middle to fit.
+        k = min(1.0, SIZE / w, SIZE / h)
+        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+        tx, ty = SIZE / 2 - cx * k, SIZE / 2 - cy * k
+        return [f'<g transform="translate({f(tx)} {f(ty)}) scale({k:.3f})">'] + body + ["</g>"]
 
     def _sil(self, fill, width, fill_shapes=True):
         out = []
