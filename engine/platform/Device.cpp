@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,7 @@ struct DeviceState {
   std::optional<std::string> dataFolder;
   bool dataFolderReady = false;
   std::optional<std::string> locale;
+  std::vector<std::string> openedURLs;
 };
 
 DeviceState& State() {
@@ -116,6 +118,47 @@ std::string Device::NormalizeLocaleTag(std::string_view text) {
   }
   return out;
 }
+
+namespace {
+// "http://" or "https://" (any case) followed by a host, with no spaces or
+// control characters anywhere, so nothing but a web address reaches the system.
+bool IsWebAddress(const std::string& url) {
+  std::string lower;
+  for (char ch : url) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c <= ' ' || c == 0x7F) return false;
+    lower += static_cast<char>(std::tolower(c));
+  }
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (lower.starts_with(scheme)) {
+      std::string_view rest = std::string_view(lower).substr(scheme.size());
+      return !rest.empty() && rest.front() != '/';
+    }
+  }
+  return false;
+}
+}  // namespace
+
+bool Device::OpenURL(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    Log::Warning("Device: refused to open '" + url + "': only http and https addresses are opened");
+    return false;
+  }
+  Graphics* g = Graphics::Current();
+  if (!g || g->headless()) {
+    State().openedURLs.push_back(url);
+    Log::Info("Device: open URL " + url + " (recorded, headless)");
+    return true;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning("Device: cannot open " + url + ": " + SDL_GetError());
+    return false;
+  }
+  Log::Info("Device: opened URL " + url);
+  return true;
+}
+
+const std::vector<std::string>& Device::openedURLs() { return State().openedURLs; }
 
 void Device::Reset() { State() = DeviceState{}; }
 

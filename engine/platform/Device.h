@@ -3,6 +3,7 @@
 // player set. The app fills in overrides from the command line before start.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,12 @@ class Device {
   // Never dim or lock the screen while the game runs (or allow it again).
   static void KeepScreenOn(bool on);
   static bool screenKeptOn();
+
+  // Opens a web address in the browser. Only http and https addresses are
+  // accepted; anything else is refused with a warning and gives false. In
+  // headless runs the address is recorded (openedURLs) instead of launched.
+  static bool OpenURL(const std::string& url);
+  static const std::vector<std::string>& openedURLs();
 
   // Forgets overrides and cached answers (tests).
   static void Reset();

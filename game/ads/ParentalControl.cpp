@@ -1,0 +1,113 @@
+#include "game/ads/ParentalControl.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/frame/ManagerScenes.h"
+#include "game/frame/Routines.h"
+
+namespace {
+constexpr int kLowest = 1, kHighest = 8;  // the operands' bounds, both included
+
+// The gate's statics belong to one engine run, so a gate of an earlier run
+// (a test, a restart) leaves nothing behind.
+uint64_t& StateRun() {
+  static uint64_t run = 0;
+  return run;
+}
+bool& Pending() {
+  static bool pending = false;
+  return pending;
+}
+void ResetIfNewRun() {
+  const uint64_t run = engine::Runtime::Current().id();
+  if (StateRun() == run) return;
+  StateRun() = run;
+  ParentalControl::solutionCallback = nullptr;
+  ParentalControl::parentalControlOpened = false;
+  Pending() = false;
+}
+}  // namespace
+
+void ParentalControl::Open(Action action) {
+  ResetIfNewRun();
+  solutionCallback = std::move(action);
+  if (parentalControlOpened || Pending()) return;
+  Pending() = true;
+  auto op = ManagerScenes::LoadSceneAdditiveMerge(kSceneName);
+  op->completed.Add([](engine::AsyncOperation&) { Pending() = false; });
+}
+
+void ParentalControl::Awake() {
+  ResetIfNewRun();
+  parentalControlOpened = true;
+  Pending() = false;
+}
+
+void ParentalControl::Start() { SetOperation(); }
+
+void ParentalControl::Update() {
+  if (engine::Input::GetKeyDown(engine::Key::Escape)) CallbackClose();
+}
+
+void ParentalControl::OnDestroy() {
+  // The gate goes with its scene too; no open flag may outlive it.
+  parentalControlOpened = false;
+}
+
+void ParentalControl::SetOperation() {
+  int a = engine::Random::Range(kLowest, kHighest + 1);
+  int b = engine::Random::Range(kLowest, kHighest + 1);
+  // Drawn the wrong way round the range would be empty; ordered it is the range meant.
+  if (a > b) std::swap(a, b);
+  op = Lumora::Operations::Multiplication(a, b);
+  ShowOperation();
+}
+
+void ParentalControl::ShowOperation() {
+  if (engine::Text* t = firstNumb.get()) t->text = std::to_string(op.x);
+  if (engine::Text* t = secondNumb.get()) t->text = std::to_string(op.y);
+}
+
+std::string ParentalControl::Typed() const {
+  const engine::Text* t = awnser.get();
+  return t ? t->text : std::string();
+}
+
+void ParentalControl::CallbackNumber(int value) {
+  if (solved_) return;
+  if (engine::Text* t = awnser.get()) t->text += std::to_string(value);
+}
+
+void ParentalControl::ResetAwnser() {
+  if (solved_) return;
+  if (engine::Text* t = awnser.get()) t->text.clear();
+}
+
+void ParentalControl::CheckAwnser() {
+  if (solved_) return;
+  if (Typed() == std::to_string(op.z)) {
+    solved_ = true;
+    engine::Handle<ParentalControl> self(*this);
+    StartRoutine(Lumora::Routines::Do(solutionDelay, [self] {
+      Action action = std::move(solutionCallback);
+      solutionCallback = nullptr;
+      if (action) action();
+      if (ParentalControl* gate = self.get()) gate->CallbackClose();
+    }));
+    return;
+  }
+  SetOperation();
+  if (engine::Text* t = awnser.get()) t->text.clear();
+}
+
+void ParentalControl::CallbackClose() {
+  parentalControlOpened = false;
+  engine::GameObject* root = gateRoot.get();
+  engine::Destroy(root ? root : &gameObject());
+}
