@@ -1,0 +1,13 @@
+#pragma once
+// The hub "Hollis&Pumble": nine puzzle and learning games, each opened alone
+// after an interstitial when one is due.
+#include "game/menus/SubMenu.h"
+
+class HollisSubMenu : public SubMenu {
+ public:
+  static inline RunBool<true> subMenuIntro;
+  void LoadGame(const std::string& scene) override;
+
+ protected:
+  RunBool<true>& SubMenuIntro() override { return subMenuIntro; }
+};

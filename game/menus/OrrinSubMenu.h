@@ -1,0 +1,13 @@
+#pragma once
+// The hub "Orrin&Sprocket": eight action games, each opened alone after an
+// interstitial when one is due.
+#include "game/menus/SubMenu.h"
+
+class OrrinSubMenu : public SubMenu {
+ public:
+  static inline RunBool<true> subMenuIntro;
+  void LoadGame(const std::string& scene) override;
+
+ protected:
+  RunBool<true>& SubMenuIntro() override { return subMenuIntro; }
+};
