@@ -91,11 +91,6 @@ std::vector<Sprite> StickerPictures() {
   return out;
 }
 
-// A rig by name, or Sprocket's while that one is not drawn yet.
-std::string Rig(const std::string& name) {
-  return AssetPaths::Exists("rigs/" + name + ".json") ? name : std::string("sprocket");
-}
-
 RectTransform& Ui(GameObject& go, Vector2 anchor, Vector2 position, Vector2 size) {
   auto& rt = go.AddComponent<RectTransform>();
   rt.Place(anchor, position, size);
@@ -153,13 +148,13 @@ GameObject& Figure(GameObject& panel, const Pair& pair, bool sad) {
     const char* cheer;
     int order;
   };
-  for (Part part : {Part{pair.dino, 1.05f, pair.dinoCheer, kFigureOrder},
+  for (Part part : {Part{pair.dino, 1.0f, pair.dinoCheer, kFigureOrder},
                     Part{pair.hero, -1.05f, pair.heroCheer, kFigureOrder + 2}}) {
     GameObject& go = GameObject::Create(part.rig, &figure.transform());
-    go.transform().SetLocalPosition({part.x, -2.4f, 0});
-    go.transform().SetLocalScale(0.9f);
+    go.transform().SetLocalPosition({part.x, -2.28f, 0});
+    go.transform().SetLocalScale(0.86f);
     auto& rig = go.AddComponent<SkeletonAnimation>();
-    rig.rig = Rig(part.rig);
+    rig.rig = part.rig;
     rig.sortingLayer = "UI";
     rig.sortingOrder = part.order;
     rig.startAnimation = sad ? "wrong" : part.cheer;
