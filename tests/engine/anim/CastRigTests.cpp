@@ -29,14 +29,14 @@ using namespace engine;
 namespace {
 
 const char* const kCast[] = {"orrin", "hollis", "lila", "sprocket", "pumble", "nutmeg"};
-const char* const kAnimations[] = {"idle", "ok",  "wrong", "idle_wrong", "action",
-                                   "hat",  "ok2", "happy", "dance",      "idle2"};
+const char* const kAnimations[] = {"idle", "ok",    "wrong", "idle_wrong", "action", "hat",
+                                   "ok2",  "happy", "dance", "idle2",      "walk"};
 bool NearBackground(Color c) {
   return std::fabs(c.r - 0.83f) < 0.02f && std::fabs(c.g - 0.95f) < 0.02f && std::fabs(c.b - 0.99f) < 0.02f;
 }
 bool Loops(const std::string& animation) {
   return animation == "idle" || animation == "idle_wrong" || animation == "happy" || animation == "dance" ||
-         animation == "idle2";
+         animation == "idle2" || animation == "walk";
 }
 
 class CastRigTest : public ::testing::Test {
@@ -202,9 +202,9 @@ TEST_F(CastRigTest, TheCastDrawsInsideTheViewInEveryPose) {
     const char* animation;
     float at;  // seconds
   };
-  const Pose poses[] = {{"idle", 0},          {"idle", 2.05f},   {"ok", 0.38f},   {"wrong", 0.4f},
-                        {"idle_wrong", 1.5f}, {"action", 0.45f}, {"hat", 0.5f},   {"ok2", 0.5f},
-                        {"happy", 0.25f},     {"dance", 0.4f},   {"dance", 1.2f}, {"idle2", 1.0f}};
+  const Pose poses[] = {{"idle", 0},       {"idle", 2.05f}, {"ok", 0.38f}, {"wrong", 0.4f},  {"idle_wrong", 1.5f},
+                        {"action", 0.45f}, {"hat", 0.5f},   {"ok2", 0.5f}, {"happy", 0.25f}, {"dance", 0.4f},
+                        {"dance", 1.2f},   {"idle2", 1.0f}, {"walk", 0.2f}};
   std::vector<SkeletonAnimation*> cast;
   const float spacing = 13.34f / 6, ground = -2.6f, scale = 0.62f;
   int i = 0;
