@@ -3,8 +3,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/OutsideLinks.h"
+#include "game/ads/ParentalControl.h"
 #include "game/frame/Main.h"
-#include "game/frame/ManagerScenes.h"
 #include "game/frame/Routines.h"
 #include "game/frame/Transition.h"
 #include "game/menus/Desplegable.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr float kChoiceDelay = 0.3f;  // real seconds between the reaction and the transition
-const char* const kGateScene = "ParentalControl";
+const char* const kGateScene = ParentalControl::kSceneName;
 
 void Play(const MenuControler::Rig& rig, const char* animation) {
   if (auto* r = rig.get()) r->SetAnimation(0, animation, false);
@@ -103,5 +104,5 @@ void MenuControler::OpenPrivacy() {
   }
   PlayClick();
   engine::Log::Info("Menu: opening the parental gate");
-  ManagerScenes::LoadSceneAdditiveMerge(kGateScene);
+  if (auto* link = privacyPolicy.get()) link->OpenPrivacyLink();
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "game/menus/RunBool.h"
 
+class PrivacyPolicy;
 namespace engine {
 class Collider2D;
 class SkeletonAnimation;
@@ -33,6 +34,7 @@ class MenuControler : public engine::Component {
   Rig sprocketAnim, orrinAnim, lilaAnim, nutmegAnim, hollisAnim, pumbleAnim;
   std::vector<engine::Handle<engine::Collider2D>> butCol;
   bool loadingScene = false;
+  engine::Handle<PrivacyPolicy> privacyPolicy;  // the link behind the privacy button
 
   void Start() override;
   void OnDisable() override;

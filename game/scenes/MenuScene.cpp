@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ads/OutsideLinks.h"
 #include "game/menus/ButtonAnim.h"
 #include "game/menus/MenuControler.h"
 #include "game/scenes/MainObject.h"
@@ -115,6 +116,7 @@ void Build(Scene& scene) {
   privacy.transform().SetLocalPosition(World(kPrivacyCentre));
   GameObject& shield = scene.CreateObject("PrivacyArt", &privacy.transform());
   AddSprite(shield, kPrivacy, 3);
+  menu.privacyPolicy = privacy.AddComponent<PrivacyPolicy>();
   MakeButton(privacy, {kPrivacySize, kPrivacySize}, [controler] {
     if (MenuControler* m = controler.get()) m->OpenPrivacy();
   });

@@ -201,14 +201,13 @@ TEST_F(HubTest, LilaOpensHerGamesThroughTheTransitionAndShowsHowToPlayInHerPopUp
   EXPECT_EQ(Profile().starsAmount, 4500);
 }
 
-TEST_F(HubTest, ScreenshotsShowTheHubsButtons) {
+TEST_F(HubTest, ScreenshotsShowReadyGamesBrightAndTheOthersGreyed) {
   RegisterStandIn("Tic-Tac-Toe");
   Start("Menu");
   const char* shots = std::getenv("SUNVALE_SHOTS");
   std::string folder = shots ? shots : h->dataDir();
+  h->RunSeconds(1);  // the stars counter pops in
   ASSERT_TRUE(h->Screenshot(folder + "/menu.png")) << h->lastError();
-  Graphics* graphics = Graphics::Current();
-  ASSERT_NE(graphics, nullptr);
   for (const HubCase& hub : kHubs) {
     SCOPED_TRACE(hub.scene);
     Open(hub.scene);
@@ -216,12 +215,19 @@ TEST_F(HubTest, ScreenshotsShowTheHubsButtons) {
     std::string file = folder + "/" + hub.scene + ".png";
     ASSERT_TRUE(h->Screenshot(file)) << h->lastError();
     EXPECT_TRUE(std::filesystem::exists(file));
-    // The first button's cream window is drawn where the layout puts it.
-    Color window = graphics->ReadPixel(static_cast<int>(667 - 244 * 1.5f), 300 + 60);
-    if (hub.games.size() == 9) window = graphics->ReadPixel(667 - 244 * 2, 300 + 60);
-    EXPECT_GT(window.r, 0.6f);
-    EXPECT_GT(window.g, 0.5f);
   }
+  Open("Hollis&Pumble");
+  ASSERT_TRUE(h->Screenshot(folder + "/hollis_check.png")) << h->lastError();
+  Graphics* graphics = Graphics::Current();
+  ASSERT_NE(graphics, nullptr);
+  // The top left of each button's window, clear of its icon: "Tic-Tac-Toe"
+  // (second row, last) is in the build, "Memory" (first row, middle) is not.
+  Color ready = graphics->ReadPixel(1033 - 80, 540 - 75);
+  Color soon = graphics->ReadPixel(667 - 80, 300 - 75);
+  EXPECT_GT(ready.r, 0.95f);
+  EXPECT_LT(soon.r, 0.85f);
+  EXPECT_GT(soon.r, 0.6f);  // greyed, not see-through to the sky
+
   Open("Lila&Nutmeg");
   ASSERT_TRUE(h->Tap("PopUpButton")) << h->lastError();
   h->RunSeconds(0.3);

@@ -1,4 +1,5 @@
 #include "MenuFlowFixture.h"
+#include "game/ads/ParentalControl.h"
 #include "game/menus/MenuControler.h"
 #include "game/services/Overlay.h"
 
@@ -119,6 +120,7 @@ TEST_F(MenuTest, TheAlbumAndThePrivacyGateOpenOnlyWhenTheBuildHasThem) {
   RegisterStandIn("Stickers");
   ASSERT_TRUE(h->Tap("PrivacyButton")) << h->lastError();
   ASSERT_TRUE(h->RunUntil([] { return GameObject::Find("ParentalControl stand-in") != nullptr; }, 2));
+  EXPECT_TRUE(ParentalControl::solutionCallback != nullptr);  // what a right answer opens
   EXPECT_EQ(Active(), "Menu");
   ASSERT_TRUE(h->Tap("Stickers")) << h->lastError();
   EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL, "menu_stickers"));
