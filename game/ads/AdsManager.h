@@ -85,12 +85,13 @@ class AdsManager : public Singleton<AdsManager> {
   void HideBanner();
   bool IsBannerEnabled() const { return _adsSettings.UseBanner; }
   // Called by cross-promotion when its full-screen banner closes: runs the reward
-  // continuation for Rewarded, the interstitial one for Interstitial (neither is cleared).
+  // continuation for Rewarded, the interstitial one for Interstitial. Every
+  // continuation is taken out before it runs, so none runs twice.
   static void OnCloseCrossPromotion(CrossPromoGoal goal);
   // The device's advertising id, or "" when it cannot be read.
   static std::string GetAndroidAdvertiserId();
 
-  // --- Seams for the platform and for tests ---
+  // --- Seams for the platform and for tests (the SDKs exist once the manager has woken) ---
   // Replaces the cross-promotion the manager asks (null goes back to `_crossPromoManager`).
   void SetCrossPromoSource(std::unique_ptr<CrossPromoSource> source);
   engine::IAdMediationSdk& mediation() { return *mediation_; }
@@ -118,6 +119,8 @@ class AdsManager : public Singleton<AdsManager> {
   bool IsInterstitialReady(bool actAsRewarded = false);
   bool IsMediationInterstitialLoaded();
   bool IsMediationRewardLoaded();
+  bool IsKidsInterstitialAvailable();
+  void OnInterstitialShowFailed();
   bool DisplayInterstitial(bool actAsRewardedBackfill = false);
   void DisplayAdFromWaterfall();
   void DisplayCrossPromotion(CrossPromoGoal goal);
@@ -132,4 +135,5 @@ class AdsManager : public Singleton<AdsManager> {
   std::unique_ptr<engine::IKidsAdNetworkSdk> kids_;
   std::unique_ptr<CrossPromoSource> crossPromoOverride_;
   std::unique_ptr<CrossPromoSource> crossPromoDefault_;
+  bool interstitialIsBackfill_ = false;  // the interstitial on screen stands in for a rewarded video
 };

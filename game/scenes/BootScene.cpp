@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManagerBuilder.h"
 #include "game/frame/FadeBuilder.h"
 #include "game/frame/LoadingGif.h"
 #include "game/frame/Main.h"
@@ -102,6 +103,7 @@ void Build(Scene& scene) {
   cam.tag = "MainCamera";
   cam.AddComponent<Camera>().backgroundColor = Color::White();
   Main& main = BuildMainObject(scene);
+  BuildAdsManager(scene);
   BuildFade(scene);
   BuildWallet(&main.transform(), WalletSetupFor(main));
   BuildSplash(scene);
