@@ -1,12 +1,11 @@
 #include "game/scenes/FinishScreenScene.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/assets/AssetPaths.h"
+#include "engine/assets/Json.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -19,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "game/progress/FinishScreen.h"
 #include "game/progress/FinishScreenStage.h"
-#include "game/progress/User.h"
 #include "game/scenes/MainObject.h"
 
 using namespace engine;
@@ -52,6 +50,8 @@ const char* const kHomeIcon = "art/finish/icon_home.svg";
 const char* const kScreenFrame = "art/finish/screen_frame.svg";
 const char* const kDecoration = "art/finish/decoration_stars.svg";
 const char* const kSparkle = "art/frame/star_particle.svg";
+const char* const kAlbumManifest = "art/stickers/album.json";
+const std::string kStickerArt = "art/stickers/";
 
 // Per hero, in Level::Character order less one: Orrin, Lila, Hollis.
 const std::vector<std::string> kHeroPanels = {"art/finish/hero_panel_orrin.svg", "art/finish/hero_panel_lila.svg",
@@ -70,24 +70,15 @@ const std::vector<Pair> kPairs = {{"Orrin", "orrin", "sprocket", "dance", "happy
                                   {"Lila", "lila", "nutmeg", "happy", "dance"},
                                   {"Hollis", "hollis", "pumble", "ok2", "happy"}};
 
-// Sticker pictures in album order; the album's own art fills the list, the
-// game icons and the cast stand in where it has none.
+// The album's sticker pictures in album order: page by page, as its manifest lists them.
 std::vector<Sprite> StickerPictures() {
-  static const std::vector<std::string> standIns = {
-      "art/heroes/sprocket.svg",    "art/hubs/dinorace.svg",      "art/heroes/nutmeg.svg",   "art/hubs/memory.svg",
-      "art/heroes/pumble.svg",      "art/hubs/pizza.svg",         "art/hubs/jumping.svg",    "art/hubs/counting.svg",
-      "art/hubs/teeth.svg",         "art/hubs/platform.svg",      "art/hubs/puzzle.svg",     "art/hubs/tamagochi.svg",
-      "art/hubs/rushhour.svg",      "art/hubs/tictactoe.svg",     "art/hubs/saveeggs.svg",   "art/hubs/mazecatch.svg",
-      "art/hubs/build.svg",         "art/hubs/pumblehealing.svg", "art/hubs/eatraddish.svg", "art/hubs/safari.svg",
-      "art/hubs/medical.svg",       "art/hubs/subwaysurfer.svg",  "art/hubs/rotation.svg",   "art/hubs/areas.svg",
-      "art/hubs/ropethrowing.svg",  "art/hubs/tetris.svg",        "art/hubs/dentist.svg",    "art/hubs/operations.svg",
-      "art/hubs/tidyupandclean.svg"};
   std::vector<Sprite> out;
-  for (int i = 0; i < Stickers::kStickerCount; ++i) {
-    char own[48];
-    std::snprintf(own, sizeof own, "art/stickers/sticker_%03d.svg", i);
-    out.emplace_back(AssetPaths::Exists(own) ? std::string(own) : standIns[static_cast<size_t>(i) % standIns.size()]);
-  }
+  const nlohmann::json& doc = Assets::JsonRef(kAlbumManifest);
+  if (!doc.is_object() || !doc.contains("pages") || !doc["pages"].is_array()) return out;
+  for (const auto& page : doc["pages"])
+    if (page.is_array())
+      for (const auto& name : page)
+        if (name.is_string()) out.emplace_back(kStickerArt + name.get<std::string>() + ".svg");
   return out;
 }
 
@@ -219,7 +210,7 @@ void BuildStage(Scene& scene, FinishScreen& screen) {
 void BuildStickerPanel(GameObject& root, FinishScreen& screen) {
   GameObject& panel = Panel(root, "StickerPanel", {0.5f, 0.5f}, {300, 30}, {420, 420});
   screen.stickerBg = Picture(panel, "StickerFrame", kStickerFrame, {0.5f, 0.5f}, {0, 0}, {400, 400});
-  screen.stickerImg = Picture(panel, "Sticker", "art/hubs/dinorace.svg", {0.5f, 0.5f}, {0, -6}, {260, 260});
+  screen.stickerImg = Picture(panel, "Sticker", "", {0.5f, 0.5f}, {0, -6}, {260, 260});
   screen.stickers = StickerPictures();
   screen.rotation = 2;
   screen.animationTime = 1;

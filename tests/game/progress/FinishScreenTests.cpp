@@ -278,7 +278,7 @@ TEST_F(FinishScreenTest, EveryHeroHasItsOwnVictoryAndDefeatScreen) {
       EXPECT_EQ(s.bgImage->sprite.picture, hero.panel);
       if (win) {
         EXPECT_EQ(s.text->color, hero.colour);
-        h->RunSeconds(2.6);  // the burst has gone, the sticker is in
+        h->RunSeconds(3.3);  // the burst has gone, the sticker has spun in
       } else {
         h->RunSeconds(0.5);
         EXPECT_EQ(s.replayBg->color, hero.colour);
