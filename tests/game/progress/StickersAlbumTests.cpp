@@ -128,6 +128,12 @@ TEST_F(StickersAlbumTest, OpensOnTheFirstPageWithTheBackButtonAndNoStarsCounter)
   EXPECT_FALSE(Main::Instance()->starsCloud->IsInState("Popup_Out"));
 }
 
+TEST_F(StickersAlbumTest, TheBackButtonLeadsToTheMenu) {
+  Open(0);
+  ASSERT_TRUE(h->Tap("BackButton")) << h->lastError();
+  EXPECT_TRUE(h->RunUntil([] { return SceneManager::GetActiveScene().name() == "Menu"; }, 10));
+}
+
 TEST_F(StickersAlbumTest, AWonStickerStaysOnlyOnItsOwnPlaceAndIsSaved) {
   Stickers::Controller& album = Open(3);
   struct Case {
