@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,12 +15,16 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Key.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/TestAdvert.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsManagerBuilder.h"
 #include "game/frame/FadeBuilder.h"
 #include "game/frame/Level.h"
 #include "game/frame/Main.h"
@@ -63,26 +69,40 @@ class FinishScreenTest : public ::testing::Test {
   void TearDown() override {
     h.reset();
     SceneRegistry::Instance().Clear();
+    if (!settingsFile.empty()) {
+      std::filesystem::remove(settingsFile);
+      Settings::Reload();
+    }
   }
 
-  // A fresh run: the hub, the fader, the wallet and a small game of `hero`.
-  void Start(Level::Character hero) {
+  // A fresh run: the hub, the fader, the wallet and a small game of `hero`;
+  // with `adsSettings`, also the ad manager on the simulated networks, set
+  // up by those settings.
+  void Start(Level::Character hero, const std::string& adsSettings = "") {
     h.reset();
     SceneRegistry::Instance().Clear();
     game::RegisterScenes();
-    SceneRegistry::Instance().Register("TinyGame", [hero](Scene& scene) {
+    const bool ads = !adsSettings.empty();
+    HarnessOptions options;
+    options.assetRoot = SUNVALE_TEST_ASSETS;
+    if (ads) {
+      settingsFile =
+          (std::filesystem::temp_directory_path() / ("finish-" + std::to_string(getpid()) + ".json")).string();
+      std::ofstream(settingsFile) << adsSettings;
+      options.settingsFile = settingsFile;
+    }
+    SceneRegistry::Instance().Register("TinyGame", [hero, ads](Scene& scene) {
       GameObject& cam = scene.CreateObject("Main Camera");
       cam.tag = "MainCamera";
       cam.AddComponent<Camera>();
       Main& main = scenes::BuildMainObject(scene);
       BuildFade(scene);
       BuildWallet(&main.transform());
+      if (ads) BuildAdsManager(scene);
       auto& g = scene.CreateObject("Game").AddComponent<TinyGame>();
       g.gameName = "Counting";
       g.character = hero;
     });
-    HarnessOptions options;
-    options.assetRoot = SUNVALE_TEST_ASSETS;
     h = std::make_unique<TestHarness>(options);
     ASSERT_TRUE(h->LoadScene("TinyGame"));
     h->Step(2);
@@ -112,6 +132,7 @@ class FinishScreenTest : public ::testing::Test {
 
   std::unique_ptr<TestHarness> h;
   TinyGame* game = nullptr;
+  std::string settingsFile;
 };
 
 TEST_F(FinishScreenTest, AVictoryCelebratesThenAwardsTheNextStickerAndOffersThePlainReward) {
@@ -187,6 +208,34 @@ TEST_F(FinishScreenTest, TheRewardFliesIntoTheCounterOnceWhicheverButtonsAreTapp
   EXPECT_TRUE(Shown(s.replayParent));
   EXPECT_EQ(s.backBg->color, Color::Rgb(0x3FA4F0));
   EXPECT_EQ(Sprite(s.screenImg.get()), "art/hubs/hub_hollis_background.svg");
+}
+
+TEST_F(FinishScreenTest, WithAVideoReadyTheBonusIsPaidAfterTheWholeVideoAndNothingElse) {
+  Start(Level::Character::Hollis, R"({"ads": {"simulation": {
+      "mediation": {"init_delay": 0.2, "load_delay": 0.2, "rewarded_seconds": 1},
+      "kids": {"interstitial_fill": false, "video_fill": false}}}})");
+  ASSERT_TRUE(h->RunUntil([] { return AdsManager::Instance()->IsRewardedVideoReady(); }, 5));
+  FinishScreen& s = End(true);
+  EXPECT_TRUE(h->HasLog("I HAVE REWARDED VIDEO!!!!!!!!!"));
+  EXPECT_TRUE(s.hasAD);
+  ASSERT_TRUE(h->RunUntil([&] { return Shown(s.coinsParent); }, 8));
+  // Both choices, side by side.
+  EXPECT_TRUE(Shown("VideoRewardButton"));
+  EXPECT_FLOAT_EQ(GameObject::Find("RewardButton")->GetComponent<RectTransform>()->anchoredPosition.x, 300);
+  EXPECT_EQ(s.reward->text, "250");
+  EXPECT_EQ(s.adReward->text, "1000");
+  h->RunSeconds(0.6);
+  const int before = Balance();
+  ASSERT_TRUE(h->Tap("VideoRewardButton"));
+  ASSERT_NE(TestAdvert::Current(), nullptr);
+  s.GetCoins(false);  // the plain button as well: used up already
+  ASSERT_TRUE(h->RunUntil([] { return TestAdvert::Current()->ended(); }, 3));
+  EXPECT_EQ(Balance(), before);  // nothing before the video has been watched and closed
+  ASSERT_TRUE(h->Tap("AdCloseButton"));
+  h->RunSeconds(3);
+  EXPECT_EQ(Balance(), before + 1000);
+  EXPECT_EQ(Saved().starsAmount, before + 1000);
+  EXPECT_TRUE(Shown(s.replayParent));
 }
 
 TEST_F(FinishScreenTest, ADefeatShowsTheSadFigureAndTheReplayPanelAtOnceWithNoStarsNorSticker) {
