@@ -1,8 +1,11 @@
 # Thin front for the usual tasks; CMake presets do the real work.
 JOBS ?= $(shell nproc)
 ARGS ?=
+FUZZ_SECONDS ?= 60
+SOAK_FRAMES ?= 6000
+SOAK_RELOADS ?= 10
 
-.PHONY: deps run test bench format
+.PHONY: deps run test bench fuzz soak format
 
 deps:
 	@bash scripts/install-deps
@@ -21,6 +24,18 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	bash bench/run
+
+# Every fuzz program for FUZZ_SECONDS each (clang, libFuzzer, ASan, UBSan); fails on any finding.
+fuzz: deps
+	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUNVALE_FUZZ=ON
+	cmake --build build/fuzz --target fuzz_all -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run build/fuzz
+
+# The monkey soak of every scene, long, in the sanitizer build (make test runs it short).
+soak: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	SUNVALE_SOAK_FRAMES=$(SOAK_FRAMES) SUNVALE_SOAK_RELOADS=$(SOAK_RELOADS) ctest --preset debug -j $(JOBS) -R MonkeySoak
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

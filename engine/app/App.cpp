@@ -24,6 +24,11 @@ std::string& SettingsPathRef() {
   return path;
 }
 
+bool& SkipSplashRef() {
+  static bool skip = false;
+  return skip;
+}
+
 void PrintError(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 std::string ExecutableDir(int argc, char** argv) {
@@ -95,6 +100,7 @@ App::~App() {
   host_.reset();
   if (logFileOpen_) Log::CloseFile();
   if (current == this) current = nullptr;
+  SetSkipSplash(false);
 }
 
 App* App::Current() { return current; }
@@ -106,6 +112,10 @@ void App::Quit(int exitCode) {
 const std::string& App::settingsPath() { return SettingsPathRef(); }
 
 void App::SetSettingsPath(std::string path) { SettingsPathRef() = std::move(path); }
+
+bool App::skipSplash() { return SkipSplashRef(); }
+
+void App::SetSkipSplash(bool skip) { SkipSplashRef() = skip; }
 
 void App::Finish(int code) {
   if (done_) return;
@@ -147,6 +157,7 @@ std::optional<int> App::Start(const std::function<void()>& registerScenes, const
     return 1;
   }
   SetSettingsPath(o.settingsFile.empty() ? AssetPaths::Resolve("data/settings.json") : o.settingsFile);
+  SetSkipSplash(o.skipSplash);
   if (!o.dataDir.empty()) Device::SetDataFolder(o.dataDir);
   if (!o.locale.empty()) Device::SetLocale(o.locale);
   // Headless runs repeat exactly; a player gets new draws every time.

@@ -51,6 +51,9 @@ class App {
   // under the asset root.
   static const std::string& settingsPath();
   static void SetSettingsPath(std::string path);
+  // --skip-splash: the game's start-up goes straight to its first menu.
+  static bool skipSplash();
+  static void SetSkipSplash(bool skip);
 
  private:
   void Finish(int code);

@@ -38,6 +38,12 @@ const std::map<std::string_view, Flag>& Flags() {
           o.headless = true;
           return std::string();
         }}},
+      {"--skip-splash",
+       {false,
+        [](AppOptions& o, std::string_view) {
+          o.skipSplash = true;
+          return std::string();
+        }}},
       {"--help",
        {false,
         [](AppOptions& o, std::string_view) {
@@ -144,6 +150,7 @@ std::string Usage(std::string_view program) {
          "  --scene NAME        start in this scene\n"
          "  --window WxH        window size in pixels, such as 1334x750\n"
          "  --settings FILE     settings file in place of the shipped data/settings.json\n"
+         "  --skip-splash       development: skip the start-up splash, straight to the menu\n"
          "  --help              show this text\n";
 }
 

@@ -21,6 +21,7 @@ struct AppOptions {
   std::string scene;
   std::optional<int> windowWidth, windowHeight;
   std::string settingsFile;
+  bool skipSplash = false;  // development: start-up goes straight to the first menu
   bool help = false;
 };
 

@@ -2,6 +2,8 @@
 // Object lifetime and weak references. Every engine object carries a shared
 // lifetime flag; a Handle reads it before giving out the pointer, so a handle to
 // a destroyed object is simply null.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,10 +23,16 @@ class MissingReferenceError : public std::runtime_error {
 // Base of everything that can be destroyed. Copies get a lifetime of their own.
 class Object {
  public:
-  Object() : life_(std::make_shared<Lifetime>()) {}
-  Object(const Object&) : life_(std::make_shared<Lifetime>()) {}
+  Object() : life_(std::make_shared<Lifetime>()) { ++live_; }
+  Object(const Object&) : life_(std::make_shared<Lifetime>()) { ++live_; }
   Object& operator=(const Object&) { return *this; }
-  virtual ~Object() { life_->alive = false; }
+  virtual ~Object() {
+    life_->alive = false;
+    --live_;
+  }
+
+  // How many objects exist right now: what leak checks watch across scene loads.
+  static std::int64_t LiveCount() { return live_.load(std::memory_order_relaxed); }
 
   bool IsAlive() const { return life_->alive; }
   const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
@@ -34,6 +42,7 @@ class Object {
 
  private:
   std::shared_ptr<Lifetime> life_;
+  static inline std::atomic<std::int64_t> live_{0};
 };
 
 template <class T>

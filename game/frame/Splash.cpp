@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -40,6 +41,10 @@ engine::Routine Splash::TheSplash() {
   // frames its load takes, so it is hidden before the first page shows.
   for (int frame = 0; frame < kTopBarWaitFrames && !Desplegable::Instance(); ++frame) co_await engine::NextFrame{};
   if (auto* bar = Desplegable::Instance()) bar->SetMode(Desplegable::INVISIBLE);
+  if (engine::App::skipSplash()) {
+    LoadMenu();
+    co_return;
+  }
   Cover(1);
   if (auto* p = panel1.get()) p->SetActive(true);
   if (auto* p = panel2.get()) p->SetActive(false);

@@ -1,0 +1,61 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/app/App.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/platform/Settings.h"
+#include "tests/fuzz/FuzzEntries.h"
+
+namespace fuzz {
+namespace {
+
+// Every dotted key of the document that a dotted key can reach, for the
+// typed getters to read back.
+void Keys(const nlohmann::json& node, const std::string& prefix, std::vector<std::string>& out) {
+  if (!node.is_object() || out.size() > 256) return;
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    if (it.key().find('.') != std::string::npos) continue;  // no dotted key can name it
+    std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
+    out.push_back(key);
+    Keys(*it, key, out);
+  }
+}
+
+}  // namespace
+
+// Any file given with --settings is laid over the shipped settings without
+// throwing, and every key of the result reads through every typed getter.
+std::string Settings(const std::uint8_t* data, std::size_t size) {
+  if (engine::AssetPaths::Root().empty()) engine::AssetPaths::SetRoot(SUNVALE_SOURCE_DIR "/assets");
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("sunvale-fuzz-settings-" + std::to_string(getpid()) + ".json");
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  const std::string before = engine::App::settingsPath();
+  engine::App::SetSettingsPath(file.string());
+  engine::Settings::Reload();
+  std::string problem;
+  const nlohmann::json& all = engine::Settings::All();
+  if (!all.is_object()) problem = "the merged settings are no object";
+  std::vector<std::string> keys;
+  Keys(all, "", keys);
+  for (const std::string& key : keys) {
+    if (!engine::Settings::Find(key)) problem = "key '" + key + "' is listed but not found";
+    engine::Settings::Bool(key, false);
+    engine::Settings::Number(key, 0);
+    engine::Settings::Int(key, 0);
+    engine::Settings::String(key, "");
+  }
+  engine::App::SetSettingsPath(before);
+  engine::Settings::Reload();
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  return problem;
+}
+
+}  // namespace fuzz
