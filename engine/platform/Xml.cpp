@@ -31,8 +31,8 @@ XmlElement XmlElement::Child(std::string_view name) const {
 std::vector<XmlElement> XmlElement::Children(std::string_view name) const {
   std::vector<XmlElement> out;
   if (!node_) return out;
-  for (pugi::xml_node c : Node(node_).children(std::string(name).c_str()))
-    out.push_back(XmlElement(c.internal_object()));
+  const std::string wanted(name);  // the iteration keeps pointing at it
+  for (pugi::xml_node c : Node(node_).children(wanted.c_str())) out.push_back(XmlElement(c.internal_object()));
   return out;
 }
 

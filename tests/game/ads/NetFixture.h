@@ -55,14 +55,20 @@ class NetTest : public ::testing::Test {
     ASSERT_TRUE(h->LoadScene("Boot")) << h->lastError();
   }
 
-  // Frames until no answer is outstanding; the worker is given real time
-  // between frames, so the game's clock only runs while the network works.
+  // Frames until no answer has been outstanding for a few frames in a row
+  // (a routine may ask again right after an answer); the worker is given real
+  // time between frames, so the game's clock only runs while the network works.
   void Settle(int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && engine::Http::pending() > 0; ++i) {
-      engine::Http::WaitForWorker(0.02);
+    int quiet = 0;
+    for (int i = 0; i < maxFrames && quiet < 5; ++i) {
+      if (engine::Http::pending() > 0) {
+        quiet = 0;
+        engine::Http::WaitForWorker(0.02);
+      } else {
+        ++quiet;
+      }
       h->Step();
     }
-    h->Step();
   }
 
   bool InMenu() {
