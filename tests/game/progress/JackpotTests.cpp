@@ -325,6 +325,17 @@ TEST_F(JackpotTest, BonusPicturesFloatUpFromTheTouchWithAPlusOne) {
   }
 }
 
+TEST_F(JackpotTest, WithoutAJackpotMainMovesNoStars) {
+  main->jackpot.Reset();
+  const int before = Balance();
+  main->Collect(250, kTouch);
+  main->PayStars(100);
+  h->RunSeconds(2);
+  EXPECT_EQ(Balance(), before);
+  for (const auto& star : jackpot->star) EXPECT_FALSE(star->gameObject().activeSelf());
+  EXPECT_FALSE(jackpot->text->gameObject().activeSelf());
+}
+
 // Half the design size on screen, so a mix-up of design and window pixels would show.
 class JackpotSmallWindowTest : public JackpotTest {
  protected:
