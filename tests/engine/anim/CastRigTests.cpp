@@ -118,7 +118,7 @@ TEST_F(CastRigTest, EveryRigHasTheCastsAnimationsAndItsPictures) {
       EXPECT_TRUE(std::filesystem::is_regular_file(AssetPaths::Resolve(a.picture))) << a.picture;
     for (const char* animation : kAnimations) EXPECT_TRUE(probe.HasAnimation(animation)) << animation;
   }
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_TRUE(problems.empty()) << (problems.empty() ? std::string() : problems.front());
 }
 
 // Each animation on a fresh figure (no crossfade), sampled through one pass.
