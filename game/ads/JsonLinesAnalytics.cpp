@@ -4,8 +4,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsLog.h"
+#include "engine/platform/Settings.h"
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {
+  const std::string url = engine::Settings::String("analyticsUrl", "");
+  if (url.empty()) return;
+  AnalyticsUploader::Options options;
+  options.url = url;
+  options.events = file_.empty() ? engine::AnalyticsLog::DefaultFile() : file_;
+  options.retrySeconds = engine::Settings::Number("analyticsRetrySeconds", 30);
+  if (options.events.empty()) return;
+  uploader_ = std::make_unique<AnalyticsUploader>(std::move(options));
+  uploader_->Poke();
+}
+
+JsonLinesAnalytics::~JsonLinesAnalytics() = default;
 
 void JsonLinesAnalytics::SetCollectionEnabled(bool enabled) {
   enabled_ = enabled;
@@ -21,4 +34,5 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const Params& params)
   for (const auto& [key, value] : params) line += " " + key + "=" + value;
   engine::Log::Info(line);
   engine::AnalyticsLog::Append(file_.empty() ? engine::AnalyticsLog::DefaultFile() : file_, name, params);
+  if (uploader_) uploader_->Poke();
 }

@@ -8,13 +8,16 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/app/TestHarness.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/LocalHttpServer.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/TempFolder.h"
 #include "game/frame/Main.h"
 #include "game/scenes/RegisterScenes.h"
@@ -29,10 +32,14 @@ class NetTest : public ::testing::Test {
     Main::bonus_reward = 1000;
     engine::SceneRegistry::Instance().Clear();
     game::RegisterScenes();
+    if (!settingsPath) settingsPath = engine::App::settingsPath();
   }
   void TearDown() override {
     h.reset();
     engine::SceneRegistry::Instance().Clear();
+    // The harness leaves its settings file named; it goes with the folder.
+    if (settingsPath) engine::App::SetSettingsPath(*settingsPath);
+    engine::Settings::Reload();
     Main::ads_enabled = true;
     Main::base_reward = 250;
     Main::bonus_reward = 1000;
@@ -79,6 +86,7 @@ class NetTest : public ::testing::Test {
   enginetest::LocalHttpServer server;
   std::unique_ptr<engine::TestHarness> h;
   int settingsCount = 0;
+  std::optional<std::string> settingsPath;  // as the test found it
 };
 
 }  // namespace nettest
