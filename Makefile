@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 SOAK_FRAMES ?= 6000
 SOAK_RELOADS ?= 10
 
-.PHONY: deps run test bench fuzz soak format
+.PHONY: deps run run-services test bench fuzz soak format
 
 deps:
 	@bash scripts/install-deps
@@ -14,6 +14,14 @@ run: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	./build/release/sunvale $(ARGS)
+
+# The game against the local development services (tools/dev_services): remote
+# settings, the cross-promotion feed and an analytics endpoint on 127.0.0.1:8765.
+run-services: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	python3 tools/dev_services/serve.py --out build/release & pid=$$!; trap "kill $$pid" EXIT INT TERM; \
+	  sleep 1; ./build/release/sunvale --settings tools/dev_services/settings.json $(ARGS)
 
 test: deps
 	cmake --preset debug
