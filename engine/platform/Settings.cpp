@@ -1,5 +1,7 @@
 #include "engine/platform/Settings.h"
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 
 #include "engine/app/App.h"
@@ -102,8 +104,12 @@ double Settings::Number(std::string_view key, double fallback) {
 int Settings::Int(std::string_view key, int fallback) {
   const nlohmann::json* v = Find(key);
   if (!v) return fallback;
-  if (v->is_number_integer()) return v->get<int>();
-  WrongType(key, "a whole number");
+  // A whole number too big for an int would come back wrapped round.
+  const bool fits = v->is_number_unsigned()  ? v->get<std::uint64_t>() <= std::uint64_t{INT_MAX}
+                    : v->is_number_integer() ? v->get<std::int64_t>() >= INT_MIN && v->get<std::int64_t>() <= INT_MAX
+                                             : false;
+  if (fits) return v->get<int>();
+  WrongType(key, "a whole number within the range of an int");
   return fallback;
 }
 

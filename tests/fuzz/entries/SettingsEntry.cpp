@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,10 +46,19 @@ std::string Settings(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> keys;
   Keys(all, "", keys);
   for (const std::string& key : keys) {
-    if (!engine::Settings::Find(key)) problem = "key '" + key + "' is listed but not found";
+    if (!engine::Settings::Find(key)) {
+      problem = "key '" + key + "' is listed but not found";
+      continue;
+    }
     engine::Settings::Bool(key, false);
     engine::Settings::Number(key, 0);
-    engine::Settings::Int(key, 0);
+    // A whole number reads as itself when an int holds it, else as the default.
+    const nlohmann::json& v = *engine::Settings::Find(key);
+    const bool fits = v.is_number_integer() && !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT_MAX) &&
+                      v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+    const int read = engine::Settings::Int(key, 7);
+    if (fits && read != v.get<int>()) problem = "key '" + key + "' reads as another whole number";
+    if (!fits && read != 7) problem = "key '" + key + "' reads as a whole number it does not hold";
     engine::Settings::String(key, "");
   }
   engine::App::SetSettingsPath(before);
