@@ -40,6 +40,10 @@ void ParentalControl::Open(Action action) {
   if (parentalControlOpened || Pending()) return;
   Pending() = true;
   auto op = ManagerScenes::LoadSceneAdditiveMerge(kSceneName);
+  if (op->isDone()) {  // refused at once (not in the build): the next caller may try again
+    Pending() = false;
+    return;
+  }
   op->completed.Add([](engine::AsyncOperation&) { Pending() = false; });
 }
 

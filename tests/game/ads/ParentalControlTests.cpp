@@ -186,6 +186,21 @@ TEST_F(GateTest, OpeningTwiceKeepsOneGateWithTheLatestAction) {
   EXPECT_EQ(Device::openedURLs(), (std::vector<std::string>{kLinkB}));
 }
 
+TEST_F(GateTest, AGateThatCouldNotOpenDoesNotBlockTheNextOne) {
+  SceneRegistry::Instance().Clear();  // as in a build without the gate
+  h->ClearLog();
+  ASSERT_TRUE(h->Tap("LinkA"));
+  h->Step(30);
+  EXPECT_TRUE(h->HasLog("unknown scene 'ParentalControl'"));
+  EXPECT_EQ(Gate(), nullptr);
+  scenes::RegisterParentalControlScene();
+  OpenWith("LinkB");
+  Type("56");
+  ASSERT_TRUE(h->Tap("KeyOk"));
+  ASSERT_TRUE(h->RunUntil([] { return Gate() == nullptr; }, 2));
+  EXPECT_EQ(Device::openedURLs(), (std::vector<std::string>{kLinkB}));
+}
+
 TEST_F(GateTest, KeysAreBigAndTheQuestionIsLaidOverTheScene) {
   OpenWith("Privacy");
   std::vector<std::string> keys{"KeyOk", "KeyClear", "KeyClose"};
