@@ -63,6 +63,10 @@ class LanguageTest : public ::testing::Test {
         },
         10));
     menu = engine::Handle<engine::Scene>(h->runtime().scenes().active);
+    // The menu's greeting (once per run, from the menu's first frame) would
+    // hold the screen's prompt in the narration queue.
+    h->Step();
+    ManagerSound::StopType(ManagerSound::TYPE_NARRATION);
     ManagerScenes::LoadSceneAdditiveMerge("Language");
     EXPECT_TRUE(h->RunUntil([] { return Screen() && Screen()->started(); }, 5));
     if (!Screen()) throw std::runtime_error("the language screen did not open");
