@@ -189,6 +189,7 @@ TEST_F(FinishScreenTest, AVictoryCelebratesThenAwardsTheNextStickerAndOffersTheP
 }
 
 TEST_F(FinishScreenTest, TheRewardFliesIntoTheCounterOnceWhicheverButtonsAreTapped) {
+  ManagerUser::UserInfo.stickersUnblocked = 115;  // straight to the reward
   FinishScreen& s = End(true);
   ASSERT_TRUE(h->RunUntil([&] { return Shown("RewardButton"); }, 8));
   h->RunSeconds(0.6);
@@ -210,32 +211,52 @@ TEST_F(FinishScreenTest, TheRewardFliesIntoTheCounterOnceWhicheverButtonsAreTapp
   EXPECT_EQ(Sprite(s.screenImg.get()), "art/hubs/hub_hollis_background.svg");
 }
 
-TEST_F(FinishScreenTest, WithAVideoReadyTheBonusIsPaidAfterTheWholeVideoAndNothingElse) {
-  Start(Level::Character::Hollis, R"({"ads": {"simulation": {
-      "mediation": {"init_delay": 0.2, "load_delay": 0.2, "rewarded_seconds": 1},
-      "kids": {"interstitial_fill": false, "video_fill": false}}}})");
-  ASSERT_TRUE(h->RunUntil([] { return AdsManager::Instance()->IsRewardedVideoReady(); }, 5));
-  FinishScreen& s = End(true);
-  EXPECT_TRUE(h->HasLog("I HAVE REWARDED VIDEO!!!!!!!!!"));
-  EXPECT_TRUE(s.hasAD);
-  ASSERT_TRUE(h->RunUntil([&] { return Shown(s.coinsParent); }, 8));
-  // Both choices, side by side.
-  EXPECT_TRUE(Shown("VideoRewardButton"));
-  EXPECT_FLOAT_EQ(GameObject::Find("RewardButton")->GetComponent<RectTransform>()->anchoredPosition.x, 300);
-  EXPECT_EQ(s.reward->text, "250");
-  EXPECT_EQ(s.adReward->text, "1000");
-  h->RunSeconds(0.6);
-  const int before = Balance();
-  ASSERT_TRUE(h->Tap("VideoRewardButton"));
-  ASSERT_NE(TestAdvert::Current(), nullptr);
-  s.GetCoins(false);  // the plain button as well: used up already
-  ASSERT_TRUE(h->RunUntil([] { return TestAdvert::Current()->ended(); }, 3));
-  EXPECT_EQ(Balance(), before);  // nothing before the video has been watched and closed
-  ASSERT_TRUE(h->Tap("AdCloseButton"));
-  h->RunSeconds(3);
-  EXPECT_EQ(Balance(), before + 1000);
-  EXPECT_EQ(Saved().starsAmount, before + 1000);
-  EXPECT_TRUE(Shown(s.replayParent));
+// With a video ready as the screen opens, both rewards are offered; the bonus
+// is paid after the whole video, and a video gone by the tap pays nothing.
+// Either way the other button no longer counts.
+TEST_F(FinishScreenTest, TheVideoRewardPaysTheBonusOnlyForAWatchedVideo) {
+  struct Case {
+    const char* name;
+    bool goneByTheTap;
+    int paid;
+  };
+  for (Case c : {Case{"watched", false, 1000}, Case{"gone by the tap", true, 0}}) {
+    SCOPED_TRACE(c.name);
+    Start(Level::Character::Hollis, R"({"ads": {"simulation": {
+        "mediation": {"init_delay": 0.2, "load_delay": 0.2, "rewarded_seconds": 1, "interstitial_fill": false},
+        "kids": {"interstitial_fill": false, "video_fill": false}}}})");
+    AdsManager& ads = *AdsManager::Instance();
+    ASSERT_TRUE(h->RunUntil([&] { return ads.IsRewardedVideoReady(); }, 5));
+    ManagerUser::UserInfo.stickersUnblocked = 115;  // straight to the reward
+    FinishScreen& s = End(true);
+    EXPECT_TRUE(h->HasLog("I HAVE REWARDED VIDEO!!!!!!!!!"));
+    EXPECT_TRUE(s.hasAD);
+    ASSERT_TRUE(h->RunUntil([&] { return Shown(s.coinsParent); }, 8));
+    EXPECT_TRUE(Shown("VideoRewardButton"));
+    EXPECT_FLOAT_EQ(GameObject::Find("RewardButton")->GetComponent<RectTransform>()->anchoredPosition.x, 300);
+    EXPECT_EQ(s.reward->text, "250");
+    EXPECT_EQ(s.adReward->text, "1000");
+    h->RunSeconds(0.6);
+    const int before = Balance();
+    if (c.goneByTheTap) {
+      // Another screen plays the loaded video first; the tap finds none ready.
+      ASSERT_TRUE(ads.DisplayRewardedVideo([] {}, "Elsewhere"));
+      ASSERT_FALSE(ads.IsRewardedVideoReady());
+      s.GetCoins(true);
+    } else {
+      ASSERT_TRUE(h->Tap("VideoRewardButton"));
+    }
+    EXPECT_TRUE(s.coinGot);
+    ASSERT_NE(TestAdvert::Current(), nullptr);
+    s.GetCoins(false);  // the plain button as well: used up already
+    ASSERT_TRUE(h->RunUntil([] { return TestAdvert::Current()->ended(); }, 3));
+    EXPECT_EQ(Balance(), before);  // nothing before the video has been watched and closed
+    ASSERT_TRUE(h->Tap("AdCloseButton"));
+    h->RunSeconds(3);
+    EXPECT_EQ(Balance(), before + c.paid);
+    EXPECT_EQ(Saved().starsAmount, before + c.paid);
+    EXPECT_TRUE(Shown(s.replayParent));
+  }
 }
 
 TEST_F(FinishScreenTest, ADefeatShowsTheSadFigureAndTheReplayPanelAtOnceWithNoStarsNorSticker) {
