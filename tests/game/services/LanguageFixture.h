@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/frame/ManagerScenes.h"
 #include "game/progress/ManagerUser.h"
+#include "game/menus/MenuControler.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/scenes/TransitionScene.h"
 #include "game/services/Language.h"
@@ -44,6 +45,7 @@ class LanguageTest : public ::testing::Test {
     model.AddComponent<ManagerSoundSource>().source = &source;
     ManagerSound::Init(engine::Handle<engine::GameObject>(model));
     ManagerSound::LoadNarrations("en");
+    MenuControler::menuIntro = false;
   }
   void TearDown() override {
     Language::OnLanguageChange.Clear();
@@ -63,8 +65,8 @@ class LanguageTest : public ::testing::Test {
         },
         10));
     menu = engine::Handle<engine::Scene>(h->runtime().scenes().active);
-    // The menu's greeting (once per run, from the menu's first frame) would
-    // hold the screen's prompt in the narration queue.
+    // The menu's greeting (once per run) would hold the screen's prompt in
+    // the narration queue; these tests are about the screen, so it has been heard.
     h->Step();
     ManagerSound::StopType(ManagerSound::TYPE_NARRATION);
     ManagerScenes::LoadSceneAdditiveMerge("Language");
