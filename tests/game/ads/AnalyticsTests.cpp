@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetPaths.h"
 #include "engine/core/CoreFixture.h"
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/platform/Device.h"
@@ -23,6 +24,9 @@ class AnalyticsTest : public enginetest::CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
+    // The service reads the shipped settings (the analytics address).
+    previousRoot = engine::AssetPaths::Root();
+    engine::AssetPaths::SetRoot(SUNVALE_TEST_ASSETS);
     engine::Device::Reset();
     engine::Device::SetDataFolder(data.path().string());
     sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
@@ -33,6 +37,7 @@ class AnalyticsTest : public enginetest::CoreTest {
   void TearDown() override {
     engine::Log::RemoveSink(sink);
     engine::Device::Reset();
+    engine::AssetPaths::SetRoot(previousRoot);
     CoreTest::TearDown();
   }
 
@@ -47,6 +52,7 @@ class AnalyticsTest : public enginetest::CoreTest {
   enginetest::TempFolder data;
   std::vector<std::string> lines, errors;
   int sink = 0;
+  std::string previousRoot;
 };
 
 TEST_F(AnalyticsTest, EachEventIsAJsonLineStampedWithFrameAndGameTimeAndALogLine) {
