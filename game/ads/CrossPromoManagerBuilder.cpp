@@ -54,15 +54,17 @@ GameObject& CloseButton(GameObject& parent, const std::string& name, Vector2 off
 
 void BuildButton(CrossPromoManager& m, GameObject& canvas) {
   GameObject& button = Ui(canvas, "MoreAppsButton");
-  Rect(button).Place({0, 1}, {28, -28}, {170, 170});
-  Rect(button).pivot = {0, 1};
+  // Top of the screen between the options button and the sun, clear of the
+  // heroes and the other menu buttons.
+  Rect(button).Place({0.5f, 0}, {-225, 22}, {150, 150});
+  Rect(button).pivot = {0.5f, 0};
   button.AddComponent<Image>(Sprite(kArt + "more_apps_frame.svg"));
   Handle<CrossPromoManager> self(&m);
   button.AddComponent<Button>().onClick.Add([self] {
     if (auto* cp = self.get()) cp->OpenPanel();
   });
   GameObject& icon = Ui(button, "MoreAppsIcon");
-  Centre(icon, {0, -4}, {118, 118});
+  Centre(icon, {0, -4}, {104, 104});
   auto& img = icon.AddComponent<Image>();
   img.preserveAspect = true;
   img.raycastTarget = false;
