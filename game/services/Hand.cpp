@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/Level.h"
 
 using engine::Vector3;
 
@@ -247,3 +248,12 @@ void Hand::ButtonEnable(bool active) {
 void Hand::ButtonCallback() {
   if (callbackAction) callbackAction();
 }
+
+void Hand::Awake() {
+  engine::Handle<Hand> self(this);
+  Level::OnEnd.Add(this, [self](Level&) {
+    if (Hand* h = self.get()) h->gameObject().SetActive(false);
+  });
+}
+
+void Hand::OnDestroy() { Level::OnEnd.RemoveOwner(this); }

@@ -66,6 +66,11 @@ class Hand : public engine::Component {
 
   // Ends the running demonstration; the hand stays where it is.
   void Stop();
+
+  // A play that ends takes its lesson with it: the hand hides, so it never
+  // points at anything over the finish screen.
+  void Awake() override;
+  void OnDestroy() override;
   bool demonstrating() const { return routine.IsRunning(); }
 
  private:

@@ -217,6 +217,15 @@ TEST_F(TicTacToeTest, FiveDrawsEndAsAVictoryAndEveryBoardStartsWithTheChild) {
   EXPECT_TRUE(c.victory);
 }
 
+TEST_F(TicTacToeTest, TheWinKeyEndsThePlayAndPutsTheHandAway) {
+  ASSERT_TRUE(GameObject::Find("Hand"));
+  ASSERT_TRUE(h->Key(Key::W));
+  h->Step();
+  EXPECT_TRUE(game()->gameFinished);
+  EXPECT_TRUE(game()->victory);
+  EXPECT_EQ(GameObject::Find("Hand"), nullptr);
+}
+
 TEST_F(TicTacToeTest, RestartReloadsTheGame) {
   Controller* before = game();
   before->Restart();
