@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/CrossPromoManager.h"
+#include "game/ads/CrossPromoManagerGrid.h"
 #include "game/ads/CrossPromoManagerList.h"
 
 using namespace engine;
@@ -91,6 +92,8 @@ void BuildPanel(CrossPromoManager& m, GameObject& canvas) {
   grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
   grid.constraintCount = 3;
   grid.childAlignment = {0.5f, 0};
+  auto& resizer = content.AddComponent<CrossPromoManagerGrid>();
+  resizer.cols = 3;
   auto& scroll = list.AddComponent<CrossPromoManagerList>();
   scroll.content = Rect(content);
 

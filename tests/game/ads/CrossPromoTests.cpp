@@ -129,6 +129,9 @@ TEST_F(CrossPromoTest, TheFeedListsOtherAppsWithSafeNamesAndStrictFlags) {
   EXPECT_EQ(m.showImage->sprite.picture, "crosspromo/tidy-town_icon");
   ASSERT_TRUE(h->Tap("MoreAppsButton")) << h->lastError();
   EXPECT_TRUE(m.IsMoreAppsPanelOpen());
+  h->Step();
+  EXPECT_TRUE(h->HasLog("GridLayoutResize"));  // the grid wakes with the panel
+  EXPECT_TRUE(h->HasLog("260 300 0.866667"));  // the designed cell and its aspect
   ASSERT_TRUE(h->Tap("tidy-town")) << h->lastError();
   EXPECT_EQ(engine::Device::openedURLs().back(), "https://store.example/tt");
   ASSERT_TRUE(h->Tap("MoreAppsCloseButton")) << h->lastError();

@@ -1,0 +1,34 @@
+#include "game/ads/CrossPromoManagerGrid.h"
+
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+void CrossPromoManagerGrid::Awake() {
+  if (!rect) rect = GetComponent<engine::RectTransform>();
+  if (!grid) grid = GetComponent<engine::GridLayoutGroup>();
+  if (cellSize == engine::Vector2{} && grid) cellSize = grid->cellSize;
+  aspectRatio = cellSize.y != 0 ? cellSize.x / cellSize.y : 1;
+  engine::Log::Warning("GridLayoutResize");
+  std::ostringstream numbers;
+  numbers << cellSize.x << " " << cellSize.y << " " << aspectRatio;
+  engine::Log::Warning(numbers.str());
+}
+
+void CrossPromoManagerGrid::UpdateSize() {
+  engine::RectTransform* r = rect.get();
+  engine::GridLayoutGroup* g = grid.get();
+  if (!r || !g || cols <= 0 || rows <= 0) return;
+  engine::Vector2 size = r->size();
+  const float width = size.x / static_cast<float>(cols) - g->spacing.x;
+  g->cellSize = {width, aspectRatio != 0 ? width / aspectRatio : width};
+  if (resizeWidthChildren) {
+    const float n = static_cast<float>(transform().childCount());
+    if (vertical) size.y = (g->spacing.y + g->cellSize.y) * n / static_cast<float>(cols);
+    if (horizontal) size.x = (g->spacing.x + g->cellSize.x) * n / static_cast<float>(rows);
+    r->SetSize(size);
+  }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The cross-promotion panel's own grid resizer: on waking it notes the
+// designed cell's aspect in the log; UpdateSize fits `cols` cells across the
+// grid's width keeping that aspect (and may grow the rectangle to hold every
+// entry). Nothing calls UpdateSize today: the panel's cells keep their size.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GridLayoutGroup;
+class RectTransform;
+}  // namespace engine
+
+class CrossPromoManagerGrid : public engine::Component {
+ public:
+  int rows = 1;
+  int cols = 1;
+  bool resizeWidthChildren = false;
+  bool vertical = false;
+  bool horizontal = false;
+  engine::Handle<engine::RectTransform> rect;    // its own, when unset
+  engine::Handle<engine::GridLayoutGroup> grid;  // its own, when unset
+  engine::Vector2 cellSize;                      // the designed cell; the grid's when unset
+  float aspectRatio = 1;                         // cell width / height
+
+  void Awake() override;
+  void UpdateSize();
+};
