@@ -135,6 +135,11 @@ bool CrossPromoManager::ReadFeed(const std::string& text, std::string& why) {
     GameApp app;
     app.appbundleid = node.Child("appbundleid").text();
     if (!appBundleId.empty() && app.appbundleid == appBundleId) continue;
+    if (index >= maxApps) {
+      engine::Log::Warning("CrossPromo: the feed lists more than " + std::to_string(maxApps) +
+                           " apps; the rest are left out");
+      break;
+    }
     app.id = node.Attribute("id");
     if (!IsPlainName(app.id)) {
       engine::Log::Warning("CrossPromo: app id '" + app.id + "' is not a plain name; app skipped");

@@ -60,6 +60,7 @@ class CrossPromoManager : public engine::Component {
   double retrySeconds = 10;   // between feed attempts
   std::size_t maxFeedBytes = 256u << 10;
   std::size_t maxImageBytes = 2u << 20;
+  int maxApps = 30;                                      // apps listed from one feed; the rest are left out (logged)
   engine::Handle<engine::GameObject> appHolderTemplate;  // first child: [icon Image, title Text]
   engine::Handle<engine::GameObject> moreAppsPanel, appsButtonObject, fullScreenBannerObject;
   engine::Handle<engine::GameObject> panelContent;  // where panel entries go (the template's parent)

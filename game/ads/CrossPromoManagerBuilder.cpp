@@ -151,6 +151,7 @@ void BuildCrossPromo(CrossPromoManager& m) {
   m.retrySeconds = Settings::Number("crossPromo.retrySeconds", 10);
   m.maxFeedBytes = static_cast<std::size_t>(Settings::Int("crossPromo.maxFeedBytes", 256 << 10));
   m.maxImageBytes = static_cast<std::size_t>(Settings::Int("crossPromo.maxImageBytes", 2 << 20));
+  m.maxApps = Settings::Int("crossPromo.maxApps", 30);
   for (const char* id : kShippedBanners)
     m.PrepackedBanners.push_back({id, Sprite("data/crosspromo/shipped/" + std::string(id) + "_banner.svg")});
 

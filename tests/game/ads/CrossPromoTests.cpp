@@ -140,6 +140,17 @@ TEST_F(CrossPromoTest, TheFeedListsOtherAppsWithSafeNamesAndStrictFlags) {
   EXPECT_FALSE(Shown("MoreAppsButton"));
 }
 
+TEST_F(CrossPromoTest, AFeedListsAtMostTheSetNumberOfApps) {
+  server.Route(
+      "/feed.xml",
+      HttpReply{200, {}, Feed({{"a", "a"}, {"sunvale", "com.lumora.sunvale"}, {"b", "b"}, {"c", "c"}}), false});
+  StartBoot({{"crossPromoFeedUrl", server.Url("/feed.xml")}, {"crossPromo", {{"maxApps", 2}}}});
+  Settle();
+  EXPECT_EQ(Ids(Promo()), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(server.Count("/icons/c"), 0);
+  EXPECT_TRUE(h->HasLog("the feed lists more than 2 apps"));
+}
+
 TEST_F(CrossPromoTest, AFeedOfOnlyThisGameListsNothing) {
   StartWithFeed(Feed({{"sunvale", "com.lumora.sunvale"}}));
   CrossPromoManager& m = Promo();
