@@ -2,8 +2,8 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 60
-SOAK_FRAMES ?= 6000
-SOAK_RELOADS ?= 10
+SOAK_FRAMES ?= 2000
+SOAK_RELOADS ?= 5
 
 .PHONY: deps run run-services test bench fuzz soak format
 

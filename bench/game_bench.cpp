@@ -37,7 +37,7 @@ double Since(WallClock::time_point start) {
   return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
 }
 
-std::string Key(const std::string& scene) {
+std::string FigureName(const std::string& scene) {
   std::string out;
   for (char c : scene) out += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '_';
   return out;
@@ -120,7 +120,7 @@ int main(int, char**) {
   const SceneFigures* slowFrame = &figures.front();
   const SceneFigures* slowLoad = &figures.front();
   for (const SceneFigures& f : figures) {
-    std::printf("scene_frame_cost_%s: %.0f us\n", Key(f.name).c_str(), f.frameUs);
+    std::printf("scene_frame_cost_%s: %.0f us\n", FigureName(f.name).c_str(), f.frameUs);
     if (f.frameUs > slowFrame->frameUs) slowFrame = &f;
     if (f.loadMs > slowLoad->loadMs) slowLoad = &f;
   }

@@ -134,11 +134,50 @@ bool GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Vertex (&c)[4]) 
   src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
   src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  if (c[0].color.a == 0) return true;  // a covered-up cover: nothing to blend
   Flush();
+  if (SDL_GetTextureUserData(texture) == &kPlainWhiteTextureTag) {
+    // Stretching one pixel over a panel is the slowest copy there is.
+    const SDL_Color k = c[0].color;
+    SDL_FRect area = dst;
+    Uint8 r, g, b, a;
+    SDL_BlendMode mode;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_SetRenderDrawBlendMode(renderer_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    SDL_RenderFillRectF(renderer_, &area);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    ++drawCalls_;
+    return true;
+  }
+  // Opaque pictures at full opacity overwrite: no per-pixel blending.
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &blend);
+  const bool overwrite =
+      blend == SDL_BLENDMODE_BLEND && c[0].color.a == 255 && SDL_GetTextureUserData(texture) == &kOpaqueTextureTag;
+  if (overwrite) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, c[0].color.r, c[0].color.g, c[0].color.b);
   SDL_SetTextureAlphaMod(texture, c[0].color.a);
-  SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  // The modulation was taken with the command; the texture stays neutral.
+  if (flip == SDL_FLIP_NONE) {
+    // SDL's software renderer sends every CopyEx through a scratch surface;
+    // a plain copy blits straight, and at the picture's own size (pictures
+    // are rasterised at the size they are drawn) it takes the fast unscaled
+    // path.
+    SDL_Rect whole{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                   static_cast<int>(std::lround(x1)) - static_cast<int>(std::lround(x0)),
+                   static_cast<int>(std::lround(y1)) - static_cast<int>(std::lround(y0))};
+    if (std::abs(whole.w - src.w) <= 1 && std::abs(whole.h - src.h) <= 1) {
+      whole.w = src.w;
+      whole.h = src.h;
+    }
+    SDL_RenderCopy(renderer_, texture, &src, &whole);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  if (overwrite) SDL_SetTextureBlendMode(texture, blend);
+  // The modulation and blending were taken with the command; the texture stays neutral.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   ++drawCalls_;

@@ -12,6 +12,14 @@
 #include <vector>
 
 namespace engine {
+// Textures marked with this user data hold no transparent pixel, so a copy
+// at full opacity may overwrite instead of blend.
+inline char kOpaqueTextureTag = 0;
+// A single white pixel: a copy of it is a filled rectangle of the copy's colour.
+inline char kPlainWhiteTextureTag = 0;
+}  // namespace engine
+
+namespace engine {
 
 class GeometryBatch {
  public:

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/Pictures.h"
+#include "engine/render/GeometryBatch.h"
 #include "engine/render/Texture2DRegistry.h"
 
 namespace engine {
@@ -83,7 +84,24 @@ SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) const {
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (Opaque(*surface)) {
+    const bool white = surface->w == 1 && surface->h == 1 && surface->format->BytesPerPixel == 4 &&
+                       *static_cast<const Uint32*>(surface->pixels) == SDL_MapRGBA(surface->format, 255, 255, 255, 255);
+    SDL_SetTextureUserData(t, white ? &kPlainWhiteTextureTag : &kOpaqueTextureTag);
+  }
   return t;
+}
+
+bool TextureCache::Opaque(const SDL_Surface& surface) {
+  if (!surface.format->Amask) return true;
+  if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return false;
+  const Uint32 mask = surface.format->Amask;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] & mask) != mask) return false;
+  }
+  return true;
 }
 
 int TextureCache::BucketHeight(float pixels) {
@@ -128,13 +146,31 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
   float needed = std::max(std::fabs(drawnPixels.y), std::fabs(drawnPixels.x) / std::max(aspect, 1e-3f));
   float maxHeight = std::min<float>(kMaxSide, kMaxSide / std::max(aspect, 1e-3f));
   needed = std::clamp(needed, 1.0f, maxHeight);
-  // Reuse a raster that is big enough but not so big that it shimmers.
+  // A picture drawn at one size frame after frame gets a raster of exactly
+  // that size: copying it needs no scaling, which the software renderer does
+  // several times slower than a plain blit. Sizes that keep changing (a
+  // popping button) share the bucketed rasters.
+  const int exact = static_cast<int>(std::lround(needed));
   for (const PictureTexture& r : e.rasters)
-    if (r.height + 0.5f >= needed && r.height <= needed * 2 + 1) {
+    if (r.height == exact) {
       MarkUsed(r);
       return r;
     }
-  int height = std::min(BucketHeight(needed), static_cast<int>(maxHeight));
+  bool steady = false;
+  if (exact == e.steadyHeight) {
+    steady = ++e.steadyCount >= kSteadyDraws && e.rasters.size() < kMaxRastersPerPicture;
+  } else {
+    e.steadyHeight = exact;
+    e.steadyCount = 1;
+  }
+  // Reuse a raster that is big enough but not so big that it shimmers.
+  if (!steady)
+    for (const PictureTexture& r : e.rasters)
+      if (r.height + 0.5f >= needed && r.height <= needed * 2 + 1) {
+        MarkUsed(r);
+        return r;
+      }
+  int height = steady ? exact : std::min(BucketHeight(needed), static_cast<int>(maxHeight));
   SurfacePtr surface = Pictures::RasterizeSvg(source, 0, height);
   SDL_Texture* t = MakeTexture(surface.get());
   if (!t) {

@@ -44,6 +44,10 @@ class TextureCache {
   static int BucketHeight(float pixels);
   // Largest texture side rasterised (drawings larger than that are upscaled).
   static constexpr int kMaxSide = 4096;
+  // A picture asked for at the same pixel height this many times in a row
+  // gets a raster of exactly that height (at most this many per picture).
+  static constexpr int kSteadyDraws = 3;
+  static constexpr size_t kMaxRastersPerPicture = 8;
 
   // Bumped when textures are released, so holders of texture pointers know
   // to ask again.
@@ -64,6 +68,8 @@ class TextureCache {
 
   // Texture from an RGBA surface with linear filtering and alpha blending.
   SDL_Texture* MakeTexture(SDL_Surface* surface) const;
+  // No pixel of the surface is even slightly transparent.
+  static bool Opaque(const SDL_Surface& surface);
 
   // Textures made at run time, kept under a key like pictures so they go
   // with the device. A streaming texture is uploaded from `pixels` (RGBA32)
@@ -85,6 +91,8 @@ class TextureCache {
   struct Entry {
     uint64_t version = 0;
     std::vector<PictureTexture> rasters;  // ascending height
+    int steadyHeight = 0;                 // the height last asked for, and how many times in a row
+    int steadyCount = 0;
   };
   Entry& EntryFor(const PictureSource& source);
   PictureTexture Keep(SDL_Texture* texture, int width, int height);
