@@ -1,7 +1,8 @@
 #pragma once
 // The real ad manager with the simulated SDKs on the headless harness: each
 // test writes the "ads" settings it needs over quick test defaults, and loads
-// a small scene with the manager and a game button under it.
+// a small scene with the manager and a game button under it. Cross-promotion
+// has no feed here, so it never stands in (AdsCrossPromoTests has one).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,31 +28,6 @@
 #include "game/ads/AdsManagerBuilder.h"
 
 namespace adstest {
-
-// A banner source standing in for cross-promotion: ready or not, it records
-// what was shown and closes like the real banner does.
-struct FakeBannerState {
-  bool ready = false;
-  int shown = 0;
-  CrossPromoGoal goal = CrossPromoGoal::None;
-  void Close() { AdsManager::OnCloseCrossPromotion(goal); }
-};
-
-class FakeBanner final : public CrossPromoSource {
- public:
-  explicit FakeBanner(std::shared_ptr<FakeBannerState> state) : state_(std::move(state)) {}
-  bool IsCrossPromoReady() override { return state_->ready; }
-  void ShowFullScreenBanner(CrossPromoGoal goal) override {
-    ++state_->shown;
-    state_->goal = goal;
-  }
-  void ShowMoreAppsButton() override {}
-  void HideMoreAppsButton() override {}
-  bool IsMoreAppsPanelOpen() override { return false; }
-
- private:
-  std::shared_ptr<FakeBannerState> state_;
-};
 
 class AdsTest : public ::testing::Test {
  protected:
@@ -96,12 +72,6 @@ class AdsTest : public ::testing::Test {
     return *ads;
   }
 
-  void UseFakeBanner(AdsManager& ads, bool ready) {
-    banner = std::make_shared<FakeBannerState>();
-    banner->ready = ready;
-    ads.SetCrossPromoSource(std::make_unique<FakeBanner>(banner));
-  }
-
   // Runs until start-up and the first cooldown are over and the mediation
   // interstitial has loaded (when it fills).
   void RunUntilAdsAreDue(AdsManager& ads) {
@@ -122,7 +92,6 @@ class AdsTest : public ::testing::Test {
   }
 
   std::unique_ptr<engine::TestHarness> h;
-  std::shared_ptr<FakeBannerState> banner;
   std::string settingsFile;
   int gameButtonClicks = 0;
 

@@ -66,7 +66,6 @@ class WaterfallCases : public AdsTest, public ::testing::WithParamInterface<Wate
 TEST_P(WaterfallCases, TheContinuationAlwaysRuns) {
   const WaterfallCase& c = GetParam();
   AdsManager& ads = Start(json::parse(c.settings));
-  UseFakeBanner(ads, false);
   RunUntilAdsAreDue(ads);
   AdsManager::AdsEnabled = c.adsEnabled;
   int continued = 0;
@@ -81,7 +80,6 @@ TEST_P(WaterfallCases, TheContinuationAlwaysRuns) {
   }
   h->RunSeconds(1);
   EXPECT_EQ(continued, 1);  // and only once
-  EXPECT_EQ(banner->shown, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,35 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "Interstitial failed to show: simulated show failure"},
         WaterfallCase{"AdsDisabled", R"({})", false, false, "The whole waterfall failed, triggering callback"}),
     [](const auto& tpi) { return std::string(tpi.param.name); });
-
-TEST_F(AdsTest, CrossPromotionStandsInWithoutStartingTheCooldown) {
-  AdsManager& ads = Start(json::parse(R"({"ads": {"simulation": {"mediation":
-      {"interstitial_fill": false, "rewarded_fill": false}}}})"));
-  UseFakeBanner(ads, true);
-  RunUntilAdsAreDue(ads);
-  int replays = 0;
-  ads.TriggerAdWaterfall([&] { ++replays; });
-  EXPECT_EQ(banner->shown, 1);
-  EXPECT_EQ(banner->goal, CrossPromoGoal::Interstitial);
-  EXPECT_EQ(replays, 0);
-  banner->Close();
-  EXPECT_EQ(replays, 1);
-  EXPECT_FALSE(AdsManager::IsInterstitialOnCooldown);
-  ads.TriggerAdWaterfall([&] { ++replays; });  // no cooldown: the next replay shows the banner again
-  EXPECT_EQ(banner->shown, 2);
-
-  // Standing in for a rewarded video, the banner grants the reward when it closes.
-  int rewards = 0;
-  EXPECT_TRUE(ads.IsRewardedVideoReady());
-  EXPECT_FALSE(ads.DisplayRewardedVideo([&] { ++rewards; }, "Finish Screen"));
-  EXPECT_TRUE(h->HasLog("Rewarded not loaded, showing CrossPromo"));
-  EXPECT_EQ(banner->goal, CrossPromoGoal::Rewarded);
-  EXPECT_EQ(rewards, 0);
-  banner->Close();
-  EXPECT_EQ(rewards, 1);
-  banner->Close();  // a continuation runs once
-  EXPECT_EQ(rewards, 1);
-}
 
 TEST_F(AdsTest, ARewardedRequestWithOnlyAnInterstitialRewardsOnClose) {
   AdsManager& ads = Start(json::parse(R"({"ads": {"simulation": {"mediation": {"rewarded_fill": false}}}})"));
@@ -146,7 +115,6 @@ TEST_F(AdsTest, ARewardedRequestWithOnlyAnInterstitialRewardsOnClose) {
 TEST_F(AdsTest, NothingToShowForARewardGivesNoReward) {
   AdsManager& ads = Start(json::parse(R"({"ads": {"simulation": {"mediation":
       {"interstitial_fill": false, "rewarded_fill": false}}}})"));
-  UseFakeBanner(ads, false);
   RunUntilAdsAreDue(ads);
   EXPECT_FALSE(ads.IsRewardedVideoReady());
   int rewards = 0;
