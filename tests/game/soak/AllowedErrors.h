@@ -11,11 +11,8 @@ struct AllowedError {
   std::string_view reason;  // why it is not a fault
 };
 
-inline constexpr std::array kAllowedErrors = {
-    // Overlay scenes opened on their own (as the soak does) have no scene
-    // under them to merge into or go back to.
-    AllowedError{"[error] placeholder", "never matches: keeps the table non-empty until a real entry is needed"},
-};
+// Empty so far: every scene plays clean. Add {text, reason} pairs here.
+inline constexpr std::array<AllowedError, 0> kAllowedErrors{};
 
 inline bool IsAllowed(std::string_view line) {
   for (const AllowedError& a : kAllowedErrors)
