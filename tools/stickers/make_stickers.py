@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the album's 115 stickers into assets/art/stickers/: for each one
 the sticker itself (<name>.svg), its locked look for the side panel
-(<name>_locked.svg, a pale silhouette with a padlock) and its place on the
+(<name>_locked.svg, the drawing washed pale, with a padlock) and its place on the
 album page (<name>_place.svg, a faint outline), plus album.json, the pages
 in album order.
 
@@ -63,6 +63,11 @@ def main():
                     out.write(document(body))
             names.append(name)
         manifest.append(names)
+    # Pictures of stickers that left the album would only linger.
+    written = {n + suffix + ".svg" for page in manifest for n in page for suffix in ("", "_locked", "_place")}
+    for old in os.listdir(args.out):
+        if old.endswith(".svg") and old not in written:
+            os.remove(os.path.join(args.out, old))
     total = sum(len(p) for p in manifest)
     assert total == 115, f"the album holds 115 stickers, not {total}"
     with open(os.path.join(args.out, "album.json"), "w", encoding="utf-8") as out:

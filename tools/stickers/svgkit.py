@@ -6,6 +6,7 @@ its silhouette (the shapes of its parts), from which the die-cut border, the
 locked look and the album place are made."""
 
 import math
+import re
 
 PLUM = "#4B2B4F"
 WHITE = "#FFFFFF"
@@ -148,6 +149,18 @@ class Sticker:
         self.art = []
         self.sil = []  # Shape or Line
         self.group = None  # a transform around everything (mirroring)
+        self.xf = None  # (a, b, c, d, e, f): a transform around the parts drawn now (a pose, a baby's size)
+
+    def transform(self, m):
+        """Draws what follows under the affine m (None to stop)."""
+        if self.xf:
+            self.art.append("</g>")
+        self.xf = m
+        if m:
+            self.art.append(f'<g transform="matrix({" ".join(f"{v:.4f}" for v in m)})">')
+
+    def _keep(self, shape):
+        self.sil.append((shape, self.xf) if self.xf else shape)
 
     # Painting -------------------------------------------------------------
     def part(self, shape, row, hl=True, outline=OUTLINE, sil=True, lip=False):
@@ -171,7 +184,7 @@ class Sticker:
             self.art.append(hi.svg(transform=extra, fill=light) if extra else hi.svg(fill=light))
         self.art.append(shape.svg(fill="none", stroke=PLUM, stroke_width=outline, stroke_linejoin="round"))
         if sil:
-            self.sil.append(shape)
+            self._keep(shape)
 
     def union(self, shapes, row, outline=OUTLINE):
         """Overlapping shapes (a frill, a bush, a cloud) under one outline."""
@@ -180,7 +193,7 @@ class Sticker:
             self.art.append(s.svg(fill=PLUM, stroke=PLUM, stroke_width=2 * outline, stroke_linejoin="round"))
         for s in shapes:
             self.art.append(s.svg(fill=base))
-            self.sil.append(s)
+            self._keep(s)
 
     def flat(self, shape, color, outline=None, sil=False):
         if outline:
@@ -188,7 +201,7 @@ class Sticker:
         else:
             self.art.append(shape.svg(fill=color))
         if sil:
-            self.sil.append(shape)
+            self._keep(shape)
 
     def line(self, points, width, color, closed=False, curve=False, outline=OUTLINE, sil=True):
         ln = Line(points, width, closed, curve)
@@ -196,7 +209,7 @@ class Sticker:
             self.art.append(ln.svg(PLUM, width + 2 * outline))
         self.art.append(ln.svg(color, width))
         if sil:
-            self.sil.append(Line(points, width + 2 * outline, closed, curve))
+            self._keep(Line(points, width + 2 * outline, closed, curve))
 
     def stroke(self, points, width=DETAIL, color=PLUM, curve=False):
         """An inner detail line: mouth, seam, stitch."""
@@ -230,18 +243,43 @@ class Sticker:
         else:
             self.stroke([(cx - w / 2, cy), (cx, cy + w * 0.45), (cx + w / 2, cy)], DETAIL, curve=True)
 
-    def face(self, cx, cy, gap=11, eye=15, mouth=14, open_=True, cheeks=True):
-        self.eyes(cx, cy, gap, eye)
+    def face(self, cx, cy, gap=11, eye=15, mouth=14, open_=True, cheeks=True, eyes="open", say=None):
+        """eyes: open, happy (closed arcs up), sleep (closed arcs down), wink;
+        say: open, smile, o, grin, munch (a leaf held in the mouth is drawn by the caller)."""
+        say = say or ("open" if open_ else "smile")
+        for i, x in enumerate((cx - gap, cx + gap)):
+            kind = eyes if eyes != "wink" else ("open" if i == 0 else "happy")
+            w = eye * 0.7
+            if kind == "open":
+                self.eye(x, cy, eye)
+            elif kind == "happy":
+                self.stroke([(x - w * 0.6, cy + eye * 0.12), (x, cy - eye * 0.42), (x + w * 0.6, cy + eye * 0.12)],
+                            DETAIL, curve=True)
+            else:
+                self.stroke([(x - w * 0.6, cy - eye * 0.05), (x, cy + eye * 0.36), (x + w * 0.6, cy - eye * 0.05)],
+                            DETAIL, curve=True)
         if cheeks:
             self.cheeks(cx, cy + eye * 0.6, gap + eye * 0.55, eye * 0.36)
-        self.smile(cx, cy + eye * 0.75, mouth, open_)
+        my = cy + eye * 0.75
+        if say == "open":
+            self.smile(cx, my, mouth, True)
+        elif say == "smile":
+            self.smile(cx, my, mouth, False)
+        elif say == "grin":
+            self.smile(cx, my - 1, mouth * 1.45, True)
+        elif say == "o":
+            self.art.append(ellipse(cx, my + mouth * 0.3, mouth * 0.26, mouth * 0.32).svg(fill=PLUM))
+            self.art.append(ellipse(cx, my + mouth * 0.42, mouth * 0.14, mouth * 0.12).svg(fill=TONGUE))
+        elif say == "munch":
+            self.stroke([(cx - mouth * 0.45, my + 2), (cx + mouth * 0.45, my + 2)], DETAIL)
 
     # Output -----------------------------------------------------------------
     def extent(self):
         """Bounds of the silhouette, with the widest border drawn around it."""
         x0 = y0 = float("inf")
         x1 = y1 = float("-inf")
-        for s in self.sil:
+        for entry in self.sil:
+            s, m = entry if isinstance(entry, tuple) else (entry, None)
             if isinstance(s, Line):
                 half = s.width / 2
                 boxes = [(x - half, y - half, x + half, y + half) for x, y in s.points]
@@ -249,6 +287,8 @@ class Sticker:
                 half = OUTLINE / 2 + (2 if s.rot else 0)
                 b = s.bbox
                 boxes = [(b[0] - half, b[1] - half, b[2] + half, b[3] + half)]
+            if m:
+                boxes = [_box(m, b) for b in boxes]
             for b in boxes:
                 x0, y0, x1, y1 = min(x0, b[0]), min(y0, b[1]), max(x1, b[2]), max(y1, b[3])
         grow = CUT + 4 + 2
@@ -257,6 +297,8 @@ class Sticker:
         return x0 - grow, y0 - grow, x1 + grow, y1 + grow
 
     def _wrap(self, body):
+        if self.xf:
+            self.transform(None)
         if self.group:
             body = [f'<g transform="{self.group}">'] + body + ["</g>"]
         x0, y0, x1, y1 = self.extent()
@@ -271,12 +313,16 @@ class Sticker:
 
     def _sil(self, fill, width, fill_shapes=True):
         out = []
-        for s in self.sil:
+        for entry in self.sil:
+            s, m = entry if isinstance(entry, tuple) else (entry, None)
             if isinstance(s, Line):
-                out.append(s.svg(fill, s.width + width))
+                el = s.svg(fill, s.width + width)
             else:
-                out.append(s.svg(fill=fill if fill_shapes else "none", stroke=fill, stroke_width=max(width, 0.1),
-                                 stroke_linejoin="round"))
+                el = s.svg(fill=fill if fill_shapes else "none", stroke=fill, stroke_width=max(width, 0.1),
+                           stroke_linejoin="round")
+            if m:
+                el = f'<g transform="matrix({" ".join(f"{v:.4f}" for v in m)})">{el}</g>'
+            out.append(el)
         return out
 
     def die_cut(self):
@@ -286,8 +332,9 @@ class Sticker:
         return self._wrap(self.die_cut() + self.art)
 
     def locked(self):
-        body = self.die_cut() + self._sil("#B5E3F5", 9) + self._sil("#D3E6F5", 0.1)
-        return self._wrap(body) + padlock(112, 110)
+        """Not won yet: the same drawing with its Plum Ink lines kept and its colours
+        washed to pale sky tints, so it reads as a picture still to colour, and a padlock."""
+        return self._wrap(self.die_cut() + [ghost(a) for a in self.art]) + padlock(112, 110)
 
     def place(self):
         return self._wrap(self._sil("#F3DDB8", 2 * CUT + 8) + self._sil("#FFFBF1", 2 * CUT) +
@@ -295,6 +342,38 @@ class Sticker:
 
 
 CUT = 7  # the white die-cut border around the art
+
+
+def _box(m, b):
+    a, bb, c, d, e, f_ = m
+    pts = [(b[0], b[1]), (b[2], b[1]), (b[0], b[3]), (b[2], b[3])]
+    xs = [a * x + c * y + e for x, y in pts]
+    ys = [bb * x + d * y + f_ for x, y in pts]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def about(px, py, k=1.0, rot=0.0, dx=0.0, dy=0.0):
+    """The affine that scales by k and turns by rot degrees about (px, py), then moves by (dx, dy)."""
+    r = math.radians(rot)
+    a, b, c, d = k * math.cos(r), k * math.sin(r), -k * math.sin(r), k * math.cos(r)
+    return (a, b, c, d, px - a * px - c * py + dx, py - b * px - d * py + dy)
+
+
+# From dark to light: a colour's lightness picks its washed tint.
+GHOST = ((0.45, "#9ED3FA"), (0.6, "#B5E3F5"), (0.75, "#C2EBFB"), (0.9, "#D4F1FC"), (2.0, "#FFFFFF"))
+
+
+def _washed(m):
+    c = m.group(0).upper()
+    if c == PLUM:
+        return c
+    r, g, b = (int(c[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    lum = 0.3 * r + 0.59 * g + 0.11 * b
+    return next(tint for limit, tint in GHOST if lum < limit)
+
+
+def ghost(element):
+    return re.sub(r"#[0-9A-Fa-f]{6}", _washed, element)
 
 
 def padlock(cx, cy):

@@ -24,6 +24,32 @@ def egg_spots(row, spot):
     return draw
 
 
+def egg_in_grass(row, spot):
+    def draw(s):
+        s.part(path("M10 128 Q20 96 75 100 Q130 96 140 128 Q75 140 10 128 Z", (10, 96, 140, 136)), "green", hl=False)
+        e = egg(75, 84, 76, 100)
+        e.rot, e.rc = 62, (75, 84)
+        s.part(e, row)
+        for x, y, r in ((52, 76, 7), (80, 70, 9), (102, 86, 7), (70, 96, 6)):
+            s.flat(circle(x, y, r), P(spot), outline=4)
+        for x in (26, 48, 104, 124):
+            s.stroke([(x - 5, 128), (x - 2, 116)], 4, PAL["green"][2])
+            s.stroke([(x + 4, 128), (x + 4, 114)], 4, PAL["green"][2])
+    return draw
+
+
+def egg_in_cup(row, stripe):
+    def draw(s):
+        s.part(egg(75, 62, 70, 90), row)
+        for y, half in ((44, 26), (66, 32)):
+            s.flat(rrect(75 - half, y - 5, 2 * half, 10, 5), P(stripe), outline=4)
+        s.part(rrect(58, 118, 34, 12, 5), "tangerine", hl=False)
+        s.part(path("M36 84 Q36 126 75 126 Q114 126 114 84 Z", (36, 84, 114, 126)), "tangerine")
+        s.flat(circle(75, 104, 7), P("sun"), outline=4)
+        s.face(75, 38, gap=11, eye=13, mouth=11, open_=False)
+    return draw
+
+
 def egg_stripes(row, stripe):
     def draw(s):
         egg_base(s, row)
@@ -58,9 +84,14 @@ def egg_stars(row, st):
 
 
 def egg_face(row):
+    """A little egg out for a walk, waving."""
     def draw(s):
-        egg_base(s, row)
-        s.face(75, 84, gap=12, eye=16, mouth=16)
+        for x in (58, 92):
+            s.part(ellipse(x, 132, 13, 7), "red", hl=False)
+        s.line([(36, 86), (20, 62)], 7, P(row), outline=4.5)
+        s.line([(114, 86), (128, 98)], 7, P(row), outline=4.5)
+        egg_base(s, row, cy=76, w=80, h=104)
+        s.face(75, 80, gap=12, eye=16, mouth=16)
     return draw
 
 
@@ -70,6 +101,19 @@ def egg_hatching(row, baby):
         s.face(75, 46, gap=8, eye=12, mouth=10)
         s.part(path("M33 84 L45 74 L56 86 L67 72 L78 86 L90 72 L102 86 L117 76 Q122 132 75 134 Q28 132 33 84 Z",
                     (33, 72, 120, 134)), row)
+    return draw
+
+
+def egg_shell_hat(row, baby):
+    def draw(s):
+        s.part(ellipse(75, 74, 26, 24), baby)
+        s.face(75, 76, gap=9, eye=13, mouth=11)
+        s.part(path("M42 58 L52 64 L62 56 L75 64 L88 56 L98 64 L108 58 Q104 24 75 22 Q46 24 42 58 Z",
+                    (42, 22, 108, 64), rot=14, rc=(75, 44)), row, hl=False)
+        s.part(path("M30 100 L44 92 L54 104 L66 92 L78 104 L90 92 L102 104 L118 94 Q124 140 75 140 Q26 140 30 100 Z",
+                    (26, 92, 124, 140)), row)
+        for x, y in ((20, 40), (128, 60), (118, 20)):
+            s.part(star(x, y, 8, 3.6, 4), "gold", hl=False, outline=4)
     return draw
 
 
@@ -96,11 +140,11 @@ def egg_nest(rows):
 
 
 EGGS = [
-    ("egg_spotty_cream", egg_spots("cream", "green")), ("egg_spotty_blue", egg_spots("sky", "blue")),
-    ("egg_stripes_pink", egg_stripes("pink", "cloud")), ("egg_stripes_meadow", egg_stripes("meadow", "sun")),
+    ("egg_spotty_cream", egg_spots("cream", "green")), ("egg_spotty_blue", egg_in_grass("sky", "blue")),
+    ("egg_stripes_pink", egg_stripes("pink", "cloud")), ("egg_stripes_meadow", egg_in_cup("meadow", "sun")),
     ("egg_zigzag_sun", egg_zigzag("sun", "tangerine")), ("egg_hearts_lavender", egg_hearts("lavender", "pink")),
     ("egg_stars_teal", egg_stars("teal", "sun")), ("egg_smiling_tangerine", egg_face("tangerine")),
-    ("egg_hatching_green", egg_hatching("cream", "green")), ("egg_hatching_pink", egg_hatching("sky", "pink")),
+    ("egg_hatching_green", egg_hatching("cream", "green")), ("egg_hatching_pink", egg_shell_hat("sky", "pink")),
     ("egg_peeking_red", egg_peek("red", "red")), ("egg_nest", egg_nest(["blue", "pink", "sun"])),
 ]
 
@@ -124,6 +168,17 @@ def flower(petal, centre, n=6, r=34, pr=15):
         s.part(circle(75, cy, r * 0.5), centre)
         s.face(75, cy - 2, gap=7, eye=10, mouth=9)
     return draw
+
+
+def bluebell(s):
+    s.line([(40, 138), (44, 70), (84, 30), (120, 44)], 7, P("green"), curve=False)
+    s.part(ellipse(30, 110, 18, 8, -60), "green", hl=False)
+    for x, y, r in ((60, 50, 15), (92, 38, 14), (120, 58, 13)):
+        s.line([(x, y - r - 6), (x, y - r + 2)], 5, P("green"), outline=4)
+        s.part(path(f"M{x - r} {y + r} Q{x - r} {y - r} {x} {y - r} Q{x + r} {y - r} {x + r} {y + r} "
+                    f"L{x + r * 0.6} {y + r * 0.7} L{x + r * 0.2} {y + r} L{x - r * 0.2} {y + r * 0.7} "
+                    f"L{x - r * 0.6} {y + r} Z", (x - r, y - r, x + r, y + r)), "blue")
+    s.eyes(60, 50, 5, 8)
 
 
 def tulip(row):
@@ -257,7 +312,7 @@ def acorn(s):
 
 
 PLANTS = [
-    ("flower_pink", flower("pink", "sun")), ("flower_blue", flower("sky", "gold", n=5, pr=17)),
+    ("flower_pink", flower("pink", "sun")), ("flower_blue", bluebell),
     ("tulip_red", tulip("red")), ("sunflower", sunflower), ("cactus", cactus), ("potted_plant", potted),
     ("tree_apple", tree_round), ("pine_tree", pine), ("mushroom_red", mushroom("red", "cloud")),
     ("clover", clover), ("leaf", leaf), ("palm_tree", palm),
@@ -279,6 +334,34 @@ def apple(row):
         s.part(path("M75 48 Q100 30 118 58 Q132 100 100 128 Q86 138 75 130 Q64 138 50 128 Q18 100 32 58 Q50 30 75 48 Z",
                     (22, 38, 128, 134)), row)
         s.face(75, 84, gap=12, eye=15, mouth=15)
+    return draw
+
+
+def apple_half(s):
+    s.line([(75, 46), (72, 26)], 6, PAL["wood"][0])
+    leaf_on(s, 56, 28, -30)
+    outline = ("M75 48 Q100 30 118 58 Q132 100 100 128 Q86 138 75 130 Q64 138 50 128 Q18 100 32 58 Q50 30 75 48 Z")
+    s.part(path(outline, (22, 38, 128, 134)), "green", hl=False)
+    s.raw(f'<path d="{outline}" fill="{PAL["cream"][0]}" '
+          f'transform="translate(75 86) scale(0.84) translate(-75 -86)"/>')
+    s.raw(f'<path d="{outline}" fill="none" stroke="{PAL["cream"][2]}" stroke-width="4" '
+          f'transform="translate(75 88) scale(0.5 0.6) translate(-75 -88)"/>')
+    for dx, dy, a in ((-7, 82, 20), (7, 82, -20), (0, 96, 0)):
+        s.flat(ellipse(75 + dx, dy, 4, 7, a), PAL["brown"][0])
+    s.eyes(75, 60, 14, 11)
+    s.smile(75, 112, 14, open_=False)
+
+
+def grapes_vine(row):
+    def draw(s):
+        s.line([(20, 30), (70, 24), (128, 30)], 7, PAL["wood"][0])
+        s.union([circle(x, y, r) for x, y, r in ((34, 46, 16), (52, 40, 14), (42, 62, 13))], "green")
+        s.stroke([(118, 30), (126, 46), (116, 50), (114, 42)], 4, PAL["green"][2], curve=False)
+        s.line([(84, 26), (84, 44)], 5, PAL["wood"][0], outline=4)
+        for x, y in ((66, 58), (102, 58), (84, 62), (74, 88), (96, 88), (85, 114)):
+            s.part(circle(x, y, 17), row, hl=False)
+            s.flat(circle(x - 6, y - 6, 4.5), PAL[row][1])
+        s.eyes(85, 112, 6, 9)
     return draw
 
 
@@ -408,9 +491,9 @@ def fig_pumpkin(s):
 
 
 FRUIT = [
-    ("apple_red", apple("red")), ("apple_green", apple("green")), ("pear", pear), ("cherries", cherries),
+    ("apple_red", apple("red")), ("apple_green", apple_half), ("pear", pear), ("cherries", cherries),
     ("banana", banana), ("strawberry", strawberry), ("orange", orange), ("lemon", lemon),
-    ("grapes_purple", grapes("lavender")), ("grapes_green", grapes("meadow")), ("watermelon", watermelon),
+    ("grapes_purple", grapes("lavender")), ("grapes_green", grapes_vine("meadow")), ("watermelon", watermelon),
     ("pineapple", pineapple), ("peach", peach), ("plum", plum), ("kiwi", kiwi), ("blueberries", blueberries),
     ("coconut", coconut), ("pumpkin", fig_pumpkin),
 ]
@@ -441,6 +524,20 @@ def car(row, roof=True):
         s.flat(circle(128, 88, 5), P("sun"), outline=4)
         wheel(s, 44, 112)
         wheel(s, 106, 112)
+    return draw
+
+
+def beetle(row):
+    def draw(s):
+        s.part(rrect(50, 28, 44, 22, 6), "tangerine", hl=False)
+        s.stroke([(72, 28), (72, 50)], 4, PAL["tangerine"][2])
+        s.line([(46, 52), (100, 52)], 5, PAL["metal"][0], outline=4)
+        s.part(path("M14 110 Q12 76 40 66 Q60 52 84 54 Q116 56 128 82 Q138 92 136 110 Z", (12, 52, 138, 110)), row)
+        s.flat(path("M56 68 Q64 62 80 62 Q100 64 106 82 L56 82 Z", (56, 62, 106, 82)), PAL["sky"][1], outline=4.5)
+        s.flat(circle(128, 94, 7), P("sun"), outline=4)
+        s.flat(circle(20, 96, 5), P("red"), outline=4)
+        wheel(s, 42, 112, 15)
+        wheel(s, 108, 112, 15)
     return draw
 
 
@@ -608,7 +705,7 @@ def bicycle(s):
 
 
 VEHICLES = [
-    ("car_red", car("red")), ("car_blue", car("blue")), ("convertible_teal", car("teal", roof=False)),
+    ("car_red", car("red")), ("car_blue", beetle("blue")), ("convertible_teal", car("teal", roof=False)),
     ("race_car", race_car), ("bus", bus), ("truck_green", truck("green")), ("fire_truck", fire_truck),
     ("tractor", tractor), ("train", train), ("sailboat", sailboat), ("plane", plane), ("helicopter", helicopter),
     ("rocket", rocket), ("hot_air_balloon", balloon_ride), ("submarine", submarine), ("digger", digger),
