@@ -33,19 +33,24 @@ constexpr const char* kManifest = "art/stickers/album.json";
 constexpr const char* kAlbumArt = "art/album/";
 constexpr const char* kStickerArt = "art/stickers/";
 
-// Design pixels of the layout (1334 x 750, y down).
-constexpr float kPlaceScale = 1.0f;   // stickers are drawn at their page size
-constexpr float kPanelScale = 0.72f;  // about 108 px in the panel
-constexpr float kPlaceTouch = 170;
+// Design pixels of the layout (1334 x 750, y down). The book sits below the
+// top bar's line, so the stars counter (top right) and the back button (top
+// left) stay in the sky; places and stickers are laid out on the book's own
+// grid and shrink with it.
+constexpr float kBookScale = 0.82f;
+const Vector2 kBookCentre{870, 443};
+constexpr float kPlaceScale = kBookScale;  // about 123 px on the page
+constexpr float kPanelScale = 0.72f;       // about 108 px in the panel
+constexpr float kPlaceTouch = 150;
 constexpr float kPanelTouch = 118;
-const Vector2 kBookCentre{870, 382};
 const Vector2 kPanelCentre{218, 450};
-const float kPlaceColumns[] = {548, 752, 988, 1192};
-const float kPlaceRows[] = {148, 338, 528};
+// Offsets from the book's centre at its natural size.
+const float kPlaceColumns[] = {-322, -118, 118, 322};
+const float kPlaceRows[] = {-234, -44, 146};
 const float kPanelColumns[] = {96, 216, 336};
 const float kPanelRows[] = {250, 378, 506, 634};
-const Vector2 kLeftArrow{486, 668};
-const Vector2 kRightArrow{1254, 668};
+const Vector2 kLeftArrow{549, 690};
+const Vector2 kRightArrow{1191, 690};
 // A little tilt per place, so a page looks stuck by hand.
 const float kTilts[] = {-4, 3, -2, 5, 2, -5, 4, -3, 3, -2, -4, 2};
 
@@ -92,7 +97,9 @@ void BuildCamera(Scene& scene) {
 void Build(Scene& scene) {
   BuildCamera(scene);
   AddSprite(scene, "Paper", std::string(kAlbumArt) + "album_background.svg", {667, 375}, kPaper);
-  AddSprite(scene, "Book", std::string(kAlbumArt) + "book.svg", kBookCentre, kBook);
+  AddSprite(scene, "Book", std::string(kAlbumArt) + "book.svg", kBookCentre, kBook)
+      .transform()
+      .SetLocalScale(kBookScale);
   AddSprite(scene, "SidePanel", std::string(kAlbumArt) + "side_panel.svg", kPanelCentre, kPanelArt);
 
   GameObject& root = scene.CreateObject("Album");
@@ -111,11 +118,12 @@ void Build(Scene& scene) {
       const std::string base = kStickerArt + pages[p][k];
       const std::string number = std::to_string(total + static_cast<int>(k));
 
-      Vector2 at{kPlaceColumns[k % 4], kPlaceRows[k / 4]};
+      const Vector2 at = kBookCentre + Vector2{kPlaceColumns[k % 4], kPlaceRows[k / 4]} * kBookScale;
       auto& place = AddSprite(scene, "Sticker" + number, base + "_place.svg", at, kPlaces, &page.transform());
       place.transform().SetLocalRotation(kTilts[k]);
       place.transform().SetLocalScale(kPlaceScale);
-      place.gameObject().AddComponent<BoxCollider2D>(Vector2{kPlaceTouch, kPlaceTouch} / Graphics::kPixelsPerUnit);
+      place.gameObject().AddComponent<BoxCollider2D>(Vector2{kPlaceTouch, kPlaceTouch} /
+                                                     (Graphics::kPixelsPerUnit * kPlaceScale));
       auto& s = place.gameObject().AddComponent<Stickers::Sticker>();
       s.sr = place;
       s.picture = Sprite(base + ".svg");

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/Main.h"
 #include "game/menus/Desplegable.h"
 #include "game/menus/MenuControler.h"
@@ -126,6 +127,44 @@ TEST_F(StickersAlbumTest, OpensOnTheFirstPageWithTheBackButtonAndNoStarsCounter)
   // Leaving the album brings the stars counter back.
   ASSERT_TRUE(h->LoadScene("AlbumHub"));
   EXPECT_FALSE(Main::Instance()->starsCloud->IsInState("Popup_Out"));
+}
+
+// Design pixels (y down) covered by a sprite, or by a UI element of the hub.
+Rect DesignBounds(const SpriteRenderer& sr) {
+  const Rect w = sr.worldBounds();
+  return {w.x * 100 + 667, 375 - w.yMax() * 100, w.width * 100, w.height * 100};
+}
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+TEST_F(StickersAlbumTest, TheStarsCounterAndTheBackButtonStayClearOfTheBookAndPanel) {
+  // Where the hub draws them when shown (the counter comes back on leaving).
+  struct Ui {
+    const char* name;
+    Rect at;
+  };
+  std::vector<Ui> ui;
+  auto find = [&](const char* name) {
+    GameObject* g = GameObject::Find(name);
+    ASSERT_TRUE(g && g->GetComponent<RectTransform>()) << name;
+    ui.push_back({name, g->GetComponent<RectTransform>()->canvasRect()});
+  };
+  find("StarsCloud");
+  Open(12);
+  find("BackButton");
+  ASSERT_EQ(ui.size(), 2u);
+  std::vector<std::string> album = {"Book", "SidePanel", "RightArrow"};
+  for (int n = 0; n < 12; ++n) {
+    album.push_back("Sticker" + std::to_string(n));
+    album.push_back("PanelSticker" + std::to_string(n));
+  }
+  for (const Ui& u : ui)
+    for (const std::string& name : album)
+      EXPECT_FALSE(Overlap(u.at, DesignBounds(Render(name)))) << u.name << " covers " << name;
+  // Stickers on the page stay big enough to recognise and to touch.
+  EXPECT_GE(DesignBounds(Render("Sticker0")).width, 110);
+  EXPECT_TRUE(h->Screenshot(::testing::TempDir() + "album_layout.png"));
 }
 
 TEST_F(StickersAlbumTest, TheBackButtonLeadsToTheMenu) {
