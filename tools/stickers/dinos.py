@@ -317,10 +317,10 @@ def scene_prop(s, kind, a, row):
             s.stroke(pts, 4 + 5, PLUM)
             s.stroke(pts, 4, WHITE)
     elif kind == "notes":
-        for x, y in ((22, 44), (46, 24)):
-            s.flat(ellipse(x, y + 16, 8, 6, -20), PLUM, sil=True)
-            s.line([(x + 7, y + 14), (x + 7, y - 6), (x + 16, y - 1)], 4.5, PLUM, outline=0)
-            s.sil.append(circle(x + 6, y + 4, 10))
+        for x, y in ((24, 50), (52, 26)):
+            s.flat(ellipse(x, y + 18, 10, 7.5, -20), PLUM, sil=True)
+            s.line([(x + 8, y + 15), (x + 8, y - 8), (x + 19, y - 2)], 5.5, PLUM, outline=0)
+            s.sil.append(circle(x + 6, y + 4, 12))
     elif kind == "motion":
         for y, w in ((70, 16), (86, 22), (102, 14)):
             s.line([(10, y), (10 + w, y)], 5, PAL["sky"][1], outline=3.5)
