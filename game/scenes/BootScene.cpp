@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/App.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -60,14 +61,19 @@ GameObject& Page(Scene& scene, GameObject& parent, const std::string& name, int 
 
 void BuildSplash(Scene& scene) {
   GameObject& root = scene.CreateObject("Splash");
-  GameObject& maker = Page(scene, root, "MakerPage", 0, {{"art/splash/lumora_logo.svg", {0, -10, 640, 420}}});
-  GameObject& title = Page(scene, root, "TitlePage", 10,
-                           {{"art/splash/sunvale_title.svg", {0, -150, 900, 350}},
-                            {"art/heroes/orrin.svg", {-330, 190, 240, 290}},
-                            {"art/heroes/sprocket.svg", {-160, 200, 220, 265}},
-                            {"art/heroes/lila.svg", {0, 190, 240, 290}},
-                            {"art/heroes/nutmeg.svg", {180, 205, 260, 230}},
-                            {"art/heroes/hollis.svg", {345, 190, 240, 290}}});
+  auto& splash = root.AddComponent<Menu::Splash>();
+  // Skipped, the splash shows nothing but the camera's white, so its pages,
+  // cover and sounds are never made: rasterising and drawing them was most of
+  // the way to the menu.
+  if (App::skipSplash()) return;
+  splash.panel1 = Page(scene, root, "MakerPage", 0, {{"art/splash/lumora_logo.svg", {0, -10, 640, 420}}});
+  splash.panel2 = Page(scene, root, "TitlePage", 10,
+                       {{"art/splash/sunvale_title.svg", {0, -150, 900, 350}},
+                        {"art/heroes/orrin.svg", {-330, 190, 240, 290}},
+                        {"art/heroes/sprocket.svg", {-160, 200, 220, 265}},
+                        {"art/heroes/lila.svg", {0, 190, 240, 290}},
+                        {"art/heroes/nutmeg.svg", {180, 205, 260, 230}},
+                        {"art/heroes/hollis.svg", {345, 190, 240, 290}}});
   // The white cover sits over the pages; the wallet's stars are drawn over it.
   GameObject& cover = scene.CreateObject("Cover", &root.transform());
   auto& white = cover.AddComponent<SpriteRenderer>();
@@ -75,11 +81,7 @@ void BuildSplash(Scene& scene) {
   white.sortingLayer = "Background";
   white.sortingOrder = kCoverOrder;
   cover.AddComponent<Background>();
-
-  auto& splash = root.AddComponent<Menu::Splash>();
   splash.foreground = white;
-  splash.panel1 = maker;
-  splash.panel2 = title;
   splash.lumoraJingle = Sound("jingle");
   splash.introAudio = Voice("splash_title");
   splash.bg = Sound("title_bg");
