@@ -13,11 +13,11 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/HttpPicture.h"
-#include "engine/platform/Xml.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/CrossPromoFeed.h"
 #include "game/ads/CrossPromoManagerBuilder.h"
 #include "game/ads/SaveUtils.h"
 
@@ -46,15 +46,7 @@ std::uint64_t& RunOfFlag() {
 
 }  // namespace
 
-bool CrossPromoManager::IsPlainName(const std::string& id) {
-  if (id.empty() || id == "." || id.find("..") != std::string::npos) return false;
-  for (char c : id) {
-    const bool ok =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
-    if (!ok) return false;
-  }
-  return true;
-}
+bool CrossPromoManager::IsPlainName(const std::string& id) { return IsPlainFeedId(id); }
 
 bool CrossPromoManager::OpenStore(const std::string& url) {
   if (!engine::Http::AllowedUrl(url)) {
@@ -121,49 +113,28 @@ engine::Routine CrossPromoManager::LoadServerFiles() {
 }
 
 bool CrossPromoManager::ReadFeed(const std::string& text, std::string& why) {
-  engine::XmlDocument doc;
-  if (!doc.Parse(text, &why)) {
-    why = "not a feed (" + why + ")";
-    return false;
-  }
-  if (doc.root().name() != "moreapps") {
-    why = "not a feed (root element '" + doc.root().name() + "')";
+  CrossPromoFeed feed = ParseCrossPromoFeed(text, {appBundleId, maxApps, useMoreAppsPanel});
+  for (const std::string& warning : feed.warnings) engine::Log::Warning(warning);
+  if (!feed.ok) {
+    why = std::move(feed.why);
     return false;
   }
   int index = 0;
-  for (const engine::XmlElement& node : doc.Select("/moreapps/app")) {
+  for (FeedApp& entry : feed.apps) {
     GameApp app;
-    app.appbundleid = node.Child("appbundleid").text();
-    if (!appBundleId.empty() && app.appbundleid == appBundleId) continue;
-    if (index >= maxApps) {
-      engine::Log::Warning("CrossPromo: the feed lists more than " + std::to_string(maxApps) +
-                           " apps; the rest are left out");
-      break;
-    }
-    app.id = node.Attribute("id");
-    if (!IsPlainName(app.id)) {
-      engine::Log::Warning("CrossPromo: app id '" + app.id + "' is not a plain name; app skipped");
-      continue;
-    }
-    app.googleplayurl = node.Child("googleplayurl").text();
-    app.applestoreurl = node.Child("applestoreurl").text();
-    const engine::XmlElement icon = node.Child("icon");
-    const engine::XmlElement banner = node.Child("banner");
-    app.iconsrc = icon.text();
-    app.bannersrc = banner.text();
-    app.isIconActive = Flag(icon.Attribute("active"));
-    app.isBannerActive = Flag(banner.Attribute("active"));
-    app.usePrecachedBanner = !banner.HasAttribute("ignoreCached");
-    if (useMoreAppsPanel) {
-      for (const engine::XmlElement& t : node.Child("title").Children("translation")) {
-        const std::string lang = t.Attribute("lang");
-        if (!app.title.emplace(lang, t.text()).second)
-          engine::Log::Warning("CrossPromo: app '" + app.id + "' repeats its '" + lang + "' title; first kept");
-      }
-      if (app.isIconActive) {
-        appsButton.push_back(ButtonApp{app.id, app.iconsrc, {}});
-        iconQueue_.push_back(index);
-      }
+    app.id = std::move(entry.id);
+    app.title = std::move(entry.title);
+    app.googleplayurl = std::move(entry.googleplayurl);
+    app.applestoreurl = std::move(entry.applestoreurl);
+    app.appbundleid = std::move(entry.appbundleid);
+    app.isIconActive = entry.isIconActive;
+    app.isBannerActive = entry.isBannerActive;
+    app.usePrecachedBanner = entry.usePrecachedBanner;
+    app.iconsrc = std::move(entry.iconsrc);
+    app.bannersrc = std::move(entry.bannersrc);
+    if (useMoreAppsPanel && app.isIconActive) {
+      appsButton.push_back(ButtonApp{app.id, app.iconsrc, {}});
+      iconQueue_.push_back(index);
     }
     if (app.isBannerActive) bannerActiveIndexes.push_back(index);
     appsPanel.push_back(std::move(app));

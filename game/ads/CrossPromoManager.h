@@ -19,6 +19,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "game/ads/CrossPromoFeed.h"
 #include "game/ads/CrossPromoGoal.h"
 
 namespace engine {
@@ -91,7 +92,7 @@ class CrossPromoManager : public engine::Component {
   // Whether a feed id may name a file in the data folder.
   static bool IsPlainName(const std::string& id);
   // The feed's flag attributes: only "1" and "true" are true.
-  static bool Flag(const std::string& value) { return value == "1" || value == "true"; }
+  static bool Flag(const std::string& value) { return IsFeedFlag(value); }
   // Opens a store page; false (logged) for anything but http and https.
   static bool OpenStore(const std::string& url);
 

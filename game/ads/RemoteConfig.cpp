@@ -1,7 +1,5 @@
 #include "game/ads/RemoteConfig.h"
 
-#include <cmath>
-#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -9,6 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteConfigHttp.h"
+#include "game/ads/RemoteConfigParse.h"
 #include "game/frame/Main.h"
 
 namespace {
@@ -38,46 +37,6 @@ std::string Text(double v) {
 }
 const char* Text(bool v) { return v ? "True" : "False"; }
 
-void KeepWarning(const char* key, const char* what) {
-  engine::Log::Warning(std::string("RemoteConfig: \"") + key + "\" " + what + "; keeping the current value");
-}
-
-// The value of `key`, warning when the server had none.
-const nlohmann::json* Find(const char* key) {
-  IRemoteConfigService& s = RemoteConfig::service();
-  if (!s.HasActivated(key))
-    engine::Log::Warning(std::string("RemoteConfig: the server has no \"") + key + "\"; the default stays");
-  return s.Value(key);
-}
-
-void ReadBool(const char* key, bool& field) {
-  const nlohmann::json* v = Find(key);
-  if (!v) return;
-  if (!v->is_boolean()) return KeepWarning(key, "is not true or false");
-  field = v->get<bool>();
-}
-
-// Numbers must be finite and within [0, max]; anything else keeps the field.
-bool ReadNumber(const char* key, double max, double& out) {
-  const nlohmann::json* v = Find(key);
-  if (!v) return false;
-  if (!v->is_number()) return KeepWarning(key, "is not a number"), false;
-  const double d = v->get<double>();
-  if (!std::isfinite(d) || d < 0 || d > max) return KeepWarning(key, "is out of range"), false;
-  out = d;
-  return true;
-}
-
-void ReadFloat(const char* key, float& field) {
-  double d;
-  if (ReadNumber(key, std::numeric_limits<float>::max(), d)) field = static_cast<float>(d);
-}
-
-void ReadReward(const char* key, int& field) {
-  double d;
-  if (ReadNumber(key, std::numeric_limits<int>::max(), d)) field = static_cast<int>(std::trunc(d));
-}
-
 }  // namespace
 
 IRemoteConfigService& RemoteConfig::service() { return *State().service; }
@@ -96,7 +55,7 @@ void RemoteConfig::Initialize() {
   // and the hub's own values stay.
   base_reward = Main::base_reward;
   bonus_reward = Main::bonus_reward;
-  service().SetDefaults({{"ads_enabled", false}, {"cp_enabled", false}, {"cp_prob", 0.1}, {"ad_timer", 120}});
+  service().SetDefaults(RemoteConfigDefaults());
   FetchDataAsync();
 }
 
@@ -131,12 +90,17 @@ void RemoteConfig::FetchComplete(FetchOutcome outcome) {
   }
   s.Activate();
   engine::Log::Info("Remote data loaded and ready (last fetch time " + Text(info.fetchTime) + " s).");
-  ReadBool("ads_enabled", ads_enabled);
-  ReadBool("cp_enabled", cp_enabled);
-  ReadFloat("ad_timer", ad_timer);
-  ReadFloat("cp_prob", cp_prob);
-  ReadReward("base_reward", base_reward);
-  ReadReward("bonus_reward", bonus_reward);
+  const auto lookup = [&s](const char* key) { return RemoteConfigEntry{s.Value(key), s.HasActivated(key)}; };
+  std::vector<std::string> warnings;
+  const RemoteConfigValues read =
+      ReadRemoteConfigValues(lookup, {ads_enabled, cp_enabled, cp_prob, ad_timer, base_reward, bonus_reward}, warnings);
+  for (const std::string& w : warnings) engine::Log::Warning(w);
+  ads_enabled = read.ads_enabled;
+  cp_enabled = read.cp_enabled;
+  cp_prob = read.cp_prob;
+  ad_timer = read.ad_timer;
+  base_reward = read.base_reward;
+  bonus_reward = read.bonus_reward;
   engine::Log::Info(std::string("REMOTE ads_enabled: ") + Text(ads_enabled));
   engine::Log::Info(std::string("REMOTE: cp_enabled: ") + Text(cp_enabled));
   engine::Log::Info("REMOTE: ad_timer: " + Text(static_cast<double>(ad_timer)));

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Http.h"
+#include "game/ads/RemoteConfigParse.h"
 
 namespace {
 
@@ -52,13 +53,13 @@ void RemoteConfigHttp::Fetch(double /*cacheExpirationSeconds: nothing is cached 
       info_.lastFetchStatus = LastFetchStatus::Failure;
       info_.lastFetchFailureReason = FetchFailureReason::Error;
     } else {
-      nlohmann::json body = nlohmann::json::parse(r.body, nullptr, false);
-      if (!body.is_object()) {
+      std::optional<nlohmann::json> body = ParseRemoteConfigBody(r.body);
+      if (!body) {
         engine::Log::Warning("RemoteConfig: " + url_ + " did not answer with a JSON object");
         info_.lastFetchStatus = LastFetchStatus::Failure;
         info_.lastFetchFailureReason = FetchFailureReason::Error;
       } else {
-        fetched_ = std::move(body);
+        fetched_ = std::move(*body);
         info_.lastFetchStatus = LastFetchStatus::Success;
         info_.fetchTime = engine::Time::realtimeAsDouble;
         outcome = FetchOutcome::Completed;

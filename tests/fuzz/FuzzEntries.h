@@ -19,6 +19,8 @@ std::string Settings(const std::uint8_t* data, std::size_t size);
 std::string Script(const std::uint8_t* data, std::size_t size);
 std::string Skeleton(const std::uint8_t* data, std::size_t size);
 std::string Animation(const std::uint8_t* data, std::size_t size);
+std::string RemoteConfigJson(const std::uint8_t* data, std::size_t size);
+std::string CrossPromoXml(const std::uint8_t* data, std::size_t size);
 
 struct Target {
   std::string_view name;  // also the folder of its corpus and findings
@@ -27,8 +29,14 @@ struct Target {
 
 inline const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"nrbf", Nrbf},     {"profile", Profile},   {"settings", Settings},
-      {"script", Script}, {"skeleton", Skeleton}, {"animation", Animation},
+      {"nrbf", Nrbf},
+      {"profile", Profile},
+      {"settings", Settings},
+      {"script", Script},
+      {"skeleton", Skeleton},
+      {"animation", Animation},
+      {"remote_config", RemoteConfigJson},
+      {"crosspromo_feed", CrossPromoXml},
   };
   return targets;
 }
