@@ -3,6 +3,8 @@
 //   scene_change_ms       the slowest load of a scene on a tour of them all, first visits
 //   peak_rss_mb           the most memory the process held on that tour
 //   startup_to_menu_ms    from starting the game executable (--skip-splash) to its first menu frame
+// With --sdl-blitter every copy goes through SDL's software blitter instead of
+// our compositor, for comparison.
 // Goals are in bench/README.md.
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
@@ -21,6 +23,7 @@
 #include "engine/app/App.h"
 #include "engine/app/TestHarness.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/GeometryBatch.h"
 #include "game/scenes/RegisterScenes.h"
 
 using namespace engine;
@@ -95,7 +98,9 @@ double StartupMs(const std::string& exe) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--sdl-blitter") GeometryBatch::SetOwnCompositor(false);
   bench::UseBuiltAssets();
   game::RegisterScenes();
 

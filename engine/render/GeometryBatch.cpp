@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/SoftwareCompositor.h"
+#include "engine/render/SoftwarePixels.h"
+
 namespace engine {
 
 namespace {
@@ -25,7 +28,52 @@ SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
 }
 
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool gOwnCompositor = true;
 }  // namespace
+
+void GeometryBatch::SetOwnCompositor(bool on) { gOwnCompositor = on; }
+bool GeometryBatch::ownCompositor() { return gOwnCompositor; }
+
+void GeometryBatch::SetTarget(SDL_Surface* surface) {
+  Flush();
+  target_ = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : nullptr;
+}
+
+bool GeometryBatch::Composite(SDL_Texture* texture, const SDL_Rect& src, SDL_Point at, SDL_Color tint, int flip) {
+  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || SDL_GetRenderTarget(renderer_)) return false;
+  const SoftwarePixels* picture = SoftwarePixels::Find(texture);
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  if (!picture || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
+  float sx = 1, sy = 1;
+  int lw = 0, lh = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
+  // Where SDL's software renderer would let the copy draw: the viewport,
+  // narrowed by the clip rectangle (given relative to the viewport).
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  CompositeCopy copy{src,
+                     {at.x + viewport.x, at.y + viewport.y},
+                     tint,
+                     (flip & SDL_FLIP_HORIZONTAL) != 0,
+                     (flip & SDL_FLIP_VERTICAL) != 0,
+                     viewport};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    clip.x += viewport.x;
+    clip.y += viewport.y;
+    if (!SDL_IntersectRect(&viewport, &clip, &copy.clip)) return true;
+  }
+  // What SDL still has queued lies under this copy.
+  SDL_RenderFlush(renderer_);
+  engine::Composite(*picture, copy, *target_);
+  ++drawCalls_;
+  ++composited_;
+  return true;
+}
 
 void GeometryBatch::SetRenderer(SDL_Renderer* renderer) {
   Flush();
@@ -152,6 +200,22 @@ bool GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Vertex (&c)[4]) 
     ++drawCalls_;
     return true;
   }
+  // The rectangle a plain copy goes to: pictures are rasterised at the size
+  // they are drawn, so a copy within a pixel of it is taken as unscaled.
+  SDL_Rect whole{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                 static_cast<int>(std::lround(x1)) - static_cast<int>(std::lround(x0)),
+                 static_cast<int>(std::lround(y1)) - static_cast<int>(std::lround(y0))};
+  if (std::abs(whole.w - src.w) <= 1 && std::abs(whole.h - src.h) <= 1) {
+    whole.w = src.w;
+    whole.h = src.h;
+  }
+  if (flip == SDL_FLIP_NONE && whole.w == src.w && whole.h == src.h &&
+      Composite(texture, src, {whole.x, whole.y}, c[0].color, flip))
+    return true;
+  // SDL truncates a mirrored copy's float rectangle to whole pixels.
+  if (flip != SDL_FLIP_NONE && static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h &&
+      Composite(texture, src, {static_cast<int>(dst.x), static_cast<int>(dst.y)}, c[0].color, flip))
+    return true;
   // Opaque pictures at full opacity overwrite: no per-pixel blending.
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &blend);
@@ -162,16 +226,7 @@ bool GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Vertex (&c)[4]) 
   SDL_SetTextureAlphaMod(texture, c[0].color.a);
   if (flip == SDL_FLIP_NONE) {
     // SDL's software renderer sends every CopyEx through a scratch surface;
-    // a plain copy blits straight, and at the picture's own size (pictures
-    // are rasterised at the size they are drawn) it takes the fast unscaled
-    // path.
-    SDL_Rect whole{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                   static_cast<int>(std::lround(x1)) - static_cast<int>(std::lround(x0)),
-                   static_cast<int>(std::lround(y1)) - static_cast<int>(std::lround(y0))};
-    if (std::abs(whole.w - src.w) <= 1 && std::abs(whole.h - src.h) <= 1) {
-      whole.w = src.w;
-      whole.h = src.h;
-    }
+    // a plain copy blits straight, and unscaled it takes the fast path.
     SDL_RenderCopy(renderer_, texture, &src, &whole);
   } else {
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));

@@ -25,6 +25,15 @@ class GeometryBatch {
  public:
   explicit GeometryBatch(SDL_Renderer* renderer = nullptr) { SetRenderer(renderer); }
   void SetRenderer(SDL_Renderer* renderer);
+  // The surface the software renderer draws into when we own it (headless):
+  // unscaled copies onto it are blended by our own compositor. Null: every
+  // copy goes through SDL.
+  void SetTarget(SDL_Surface* surface);
+
+  // Our compositor on (the default) or off for every batch; tests and the
+  // benchmark compare the two.
+  static void SetOwnCompositor(bool on);
+  static bool ownCompositor();
 
   // Triangles with their own indices (relative to `vertices`).
   void Add(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
@@ -34,19 +43,25 @@ class GeometryBatch {
 
   // Renderer calls made since ResetStats (geometry batches and copies).
   int drawCalls() const { return drawCalls_; }
-  void ResetStats() { drawCalls_ = 0; }
+  // Of those, copies our compositor blended.
+  int composited() const { return composited_; }
+  void ResetStats() { drawCalls_ = composited_ = 0; }
 
  private:
   void Switch(SDL_Texture* texture);
   bool CopyUpright(SDL_Texture* texture, const SDL_Vertex (&c)[4]);
+  // Blends an unscaled copy into the target ourselves; false to leave it to SDL.
+  bool Composite(SDL_Texture* texture, const SDL_Rect& src, SDL_Point at, SDL_Color tint, int flip);
   void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float texelLimit, int depth);
 
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;
+  SDL_Surface* target_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int drawCalls_ = 0;
+  int composited_ = 0;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ struct Graphics::Impl {
   std::vector<DrawEntry> drawList;
   uint64_t drawListVersion = 0;
   int lastDrawCalls = 0;
+  int lastComposited = 0;
 
   bool CreateHeadless(int width, int height);
   void DestroyDevice();
@@ -71,9 +72,12 @@ struct Graphics::Impl {
 };
 
 void Graphics::Impl::MakeCaches() {
-  textures = std::make_unique<TextureCache>(renderer);
-  text = std::make_unique<TextCache>(renderer);
+  // Headless we own the target surface, so copies onto it can be blended
+  // by our compositor from CPU copies of the textures.
+  textures = std::make_unique<TextureCache>(renderer, surface != nullptr);
+  text = std::make_unique<TextCache>(renderer, surface != nullptr);
   batch.SetRenderer(renderer);
+  batch.SetTarget(surface);
 }
 
 bool Graphics::Impl::CreateHeadless(int width, int height) {
@@ -85,6 +89,7 @@ bool Graphics::Impl::CreateHeadless(int width, int height) {
 
 void Graphics::Impl::DestroyDevice() {
   batch.SetRenderer(nullptr);
+  batch.SetTarget(nullptr);
   // Textures belong to the renderer: release them first.
   text.reset();
   textures.reset();
@@ -164,6 +169,7 @@ bool Graphics::headless() const { return impl_->options.headless; }
 TextureCache& Graphics::textures() { return *impl_->textures; }
 TextCache& Graphics::text() { return *impl_->text; }
 int Graphics::lastDrawCalls() const { return impl_->lastDrawCalls; }
+int Graphics::lastComposited() const { return impl_->lastComposited; }
 
 Vector2 Graphics::outputSize() const {
   if (impl_->surface) return {static_cast<float>(impl_->surface->w), static_cast<float>(impl_->surface->h)};
@@ -302,6 +308,7 @@ void Graphics::Impl::Render(Graphics& g) {
   text->EndFrame();
   textures->EndFrame();
   lastDrawCalls = batch.drawCalls();
+  lastComposited = batch.composited();
 }
 
 void Graphics::DrawFrame() {

@@ -82,6 +82,8 @@ class Graphics {
   Color ReadPixel(int x, int y) const;
   // SDL_RenderGeometry calls the last frame took.
   int lastDrawCalls() const;
+  // Of those, copies blended by our own compositor (headless only).
+  int lastComposited() const;
 
   struct Impl;
 

@@ -1,6 +1,7 @@
 #include "engine/render/HeldPicture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Pictures.h"
 #include "engine/render/RenderContext.h"
@@ -24,8 +25,15 @@ const PictureTexture& HeldPicture::Texture(RenderContext& ctx, Vector2 drawn) {
   }
   const PictureSource& source = *source_;
   float aspect = source.size.x / std::max(source.size.y, 1e-3f);
-  int bucket = TextureCache::BucketHeight(std::max(drawn.y, drawn.x / std::max(aspect, 1e-3f)));
-  if (!texture_.texture || bucket != textureBucket_ || textureGeneration_ != ctx.textures->generation() ||
+  const float needed = std::max(std::fabs(drawn.y), std::fabs(drawn.x) / std::max(aspect, 1e-3f));
+  int bucket = TextureCache::BucketHeight(needed);
+  // Until the cache hands out a raster of exactly the drawn height (it does
+  // for sizes that stay), keep asking: an unscaled copy is far cheaper to
+  // draw in software than a scaled one.
+  const float maxHeight = std::min<float>(TextureCache::kMaxSide, TextureCache::kMaxSide / std::max(aspect, 1e-3f));
+  const bool inexact = source.svg && texture_.texture && !texture_.standIn &&
+                       texture_.height != static_cast<int>(std::lround(std::clamp(needed, 1.0f, maxHeight)));
+  if (!texture_.texture || inexact || bucket != textureBucket_ || textureGeneration_ != ctx.textures->generation() ||
       pictureVersion_ != source.version) {
     texture_ = ctx.textures->Get(source, drawn);
     textureBucket_ = bucket;

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Fonts.h"
 #include "engine/render/Script.h"
+#include "engine/render/SoftwarePixels.h"
 
 namespace engine {
 namespace {
@@ -77,7 +78,7 @@ TextBlock LayOut(std::string_view text, const TextStyle& style, std::vector<Line
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextCache::TextCache(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels) {}
 
 TextCache::~TextCache() { Clear(); }
 
@@ -129,11 +130,12 @@ TextTexture TextCache::Build(std::string_view text, const TextStyle& style) {
     y += LineAdvance(metrics[i], style);
   }
   out.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
-  SDL_FreeSurface(canvas);
   if (out.texture) {
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+    if (keepPixels_) SoftwarePixels::Keep(out.texture, *canvas);
   }
+  SDL_FreeSurface(canvas);
   ++builds_;
   return out;
 }
@@ -145,7 +147,7 @@ void TextCache::EndFrame() {
   uint64_t keep = crowded ? 1 : kKeepFrames;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > keep) {
-      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      SoftwarePixels::DestroyTexture(it->second.texture.texture);
       it = entries_.erase(it);
     } else {
       ++it;
@@ -154,8 +156,7 @@ void TextCache::EndFrame() {
 }
 
 void TextCache::Clear() {
-  for (auto& [key, e] : entries_)
-    if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+  for (auto& [key, e] : entries_) SoftwarePixels::DestroyTexture(e.texture.texture);
   entries_.clear();
 }
 

@@ -35,7 +35,9 @@ struct TextTexture {
 
 class TextCache {
  public:
-  explicit TextCache(SDL_Renderer* renderer);
+  // With `keepPixels`, a CPU copy of each texture is kept for our own
+  // software compositor (SoftwarePixels).
+  explicit TextCache(SDL_Renderer* renderer, bool keepPixels = false);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -62,6 +64,7 @@ class TextCache {
   TextTexture Build(std::string_view text, const TextStyle& style);
 
   SDL_Renderer* renderer_;
+  bool keepPixels_;
   std::unordered_map<std::string, Entry> entries_;
   uint64_t frame_ = 0;
   uint64_t builds_ = 0;

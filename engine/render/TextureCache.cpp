@@ -8,6 +8,7 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/Pictures.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/SoftwarePixels.h"
 #include "engine/render/Texture2DRegistry.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ static uint64_t NextGeneration() {
   return ++generation;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), generation_(NextGeneration()) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, bool keepPixels)
+    : renderer_(renderer), keepPixels_(keepPixels), generation_(NextGeneration()) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -37,7 +39,7 @@ PictureTexture TextureCache::Keep(SDL_Texture* texture, int width, int height) {
 }
 
 void TextureCache::Release(PictureTexture& t) {
-  if (t.texture) SDL_DestroyTexture(t.texture);
+  SoftwarePixels::DestroyTexture(t.texture);
   if (t.slot > 0 && t.slot < lastUsed_.size()) freeSlots_.push_back(t.slot);
   t = {};
 }
@@ -73,7 +75,7 @@ void TextureCache::Clear() {
   entries_.clear();
   for (auto& [key, m] : made_) Release(m.texture);
   made_.clear();
-  if (standIn_.texture) SDL_DestroyTexture(standIn_.texture);
+  SoftwarePixels::DestroyTexture(standIn_.texture);
   standIn_ = {};
   generation_ = NextGeneration();
 }
@@ -84,6 +86,7 @@ SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) const {
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (keepPixels_) SoftwarePixels::Keep(t, *surface);
   if (Opaque(*surface)) {
     const bool white = surface->w == 1 && surface->h == 1 && surface->format->BytesPerPixel == 4 &&
                        *static_cast<const Uint32*>(surface->pixels) == SDL_MapRGBA(surface->format, 255, 255, 255, 255);
@@ -219,6 +222,7 @@ PictureTexture TextureCache::Streaming(std::string_view key, const SDL_Surface* 
   }
   if (m.version != version) {
     SDL_UpdateTexture(m.texture.texture, nullptr, pixels->pixels, pixels->pitch);
+    if (keepPixels_) SoftwarePixels::Keep(m.texture.texture, *pixels);
     m.version = version;
   }
   MarkUsed(m.texture);

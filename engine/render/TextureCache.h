@@ -29,7 +29,9 @@ struct PictureTexture {
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer);
+  // With `keepPixels`, a CPU copy of every texture made from pixels is kept
+  // for our own software compositor (SoftwarePixels).
+  explicit TextureCache(SDL_Renderer* renderer, bool keepPixels = false);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -107,6 +109,7 @@ class TextureCache {
   void ReleaseMade(Made& m);
 
   SDL_Renderer* renderer_;
+  bool keepPixels_;
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_map<std::string, Made> made_;
   PictureTexture standIn_;
