@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/assets/AssetPaths.h"
+#include "engine/assets/SvgRaster.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -169,10 +170,7 @@ void Pictures::MarkBroken(const PictureSource& source, std::string_view reason) 
 
 SurfacePtr Pictures::RasterizeSvg(const PictureSource& source, int width, int height) {
   if (!source.svg || source.svgText.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(source.svgText.data(), static_cast<int>(source.svgText.size()));
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
-  SDL_RWclose(rw);
-  return ToRgba(s);
+  return SvgRaster::Rasterize(source.svgText, width, height);
 }
 
 void Pictures::Clear() {
