@@ -24,6 +24,7 @@
 #include "engine/app/TestHarness.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/Graphics.h"
 #include "game/scenes/RegisterScenes.h"
 
 using namespace engine;
@@ -65,6 +66,9 @@ bool Measure(TestHarness& h, SceneFigures& f) {
     frames.push_back(Since(t) * 1000.0);
   }
   f.frameUs = bench::Median(frames);
+  if (Graphics* g = Graphics::Current())
+    std::fprintf(stderr, "%s: %d draw calls, %d by our compositor\n", f.name.c_str(), g->lastDrawCalls(),
+                 g->lastComposited());
   return true;
 }
 

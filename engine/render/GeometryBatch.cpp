@@ -40,7 +40,7 @@ void GeometryBatch::SetTarget(SDL_Surface* surface) {
   target_ = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : nullptr;
 }
 
-bool GeometryBatch::Composite(SDL_Texture* texture, const SDL_Rect& src, SDL_Point at, SDL_Color tint, int flip) {
+bool GeometryBatch::Composite(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& to, SDL_Color tint, int flip) {
   if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || SDL_GetRenderTarget(renderer_)) return false;
   const SoftwarePixels* picture = SoftwarePixels::Find(texture);
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -50,12 +50,13 @@ bool GeometryBatch::Composite(SDL_Texture* texture, const SDL_Rect& src, SDL_Poi
   SDL_RenderGetScale(renderer_, &sx, &sy);
   SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
   if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
+  if (!picture->uniform() && (to.w != src.w || to.h != src.h)) return false;
   // Where SDL's software renderer would let the copy draw: the viewport,
   // narrowed by the clip rectangle (given relative to the viewport).
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
   CompositeCopy copy{src,
-                     {at.x + viewport.x, at.y + viewport.y},
+                     {to.x + viewport.x, to.y + viewport.y, to.w, to.h},
                      tint,
                      (flip & SDL_FLIP_HORIZONTAL) != 0,
                      (flip & SDL_FLIP_VERTICAL) != 0,
@@ -69,7 +70,7 @@ bool GeometryBatch::Composite(SDL_Texture* texture, const SDL_Rect& src, SDL_Poi
   }
   // What SDL still has queued lies under this copy.
   SDL_RenderFlush(renderer_);
-  engine::Composite(*picture, copy, *target_);
+  if (!engine::Composite(*picture, copy, *target_)) return false;
   ++drawCalls_;
   ++composited_;
   return true;
@@ -209,13 +210,12 @@ bool GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Vertex (&c)[4]) 
     whole.w = src.w;
     whole.h = src.h;
   }
-  if (flip == SDL_FLIP_NONE && whole.w == src.w && whole.h == src.h &&
-      Composite(texture, src, {whole.x, whole.y}, c[0].color, flip))
-    return true;
+  // Unscaled, or a picture of one colour at any scale (a full-screen tint).
+  if (flip == SDL_FLIP_NONE && Composite(texture, src, whole, c[0].color, flip)) return true;
   // SDL truncates a mirrored copy's float rectangle to whole pixels.
-  if (flip != SDL_FLIP_NONE && static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h &&
-      Composite(texture, src, {static_cast<int>(dst.x), static_cast<int>(dst.y)}, c[0].color, flip))
-    return true;
+  const SDL_Rect mirrored{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+  if (flip != SDL_FLIP_NONE && Composite(texture, src, mirrored, c[0].color, flip)) return true;
   // Opaque pictures at full opacity overwrite: no per-pixel blending.
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &blend);

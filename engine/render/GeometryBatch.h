@@ -50,8 +50,8 @@ class GeometryBatch {
  private:
   void Switch(SDL_Texture* texture);
   bool CopyUpright(SDL_Texture* texture, const SDL_Vertex (&c)[4]);
-  // Blends an unscaled copy into the target ourselves; false to leave it to SDL.
-  bool Composite(SDL_Texture* texture, const SDL_Rect& src, SDL_Point at, SDL_Color tint, int flip);
+  // Blends a copy into the target ourselves; false to leave it to SDL.
+  bool Composite(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& to, SDL_Color tint, int flip);
   void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float texelLimit, int depth);
 
   SDL_Renderer* renderer_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -24,32 +25,45 @@ SoftwarePixels::SoftwarePixels(const SDL_Surface& surface) {
   if (!rgba) return;
   width_ = rgba->w;
   height_ = rgba->h;
-  pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
+  std::vector<uint8_t> line(static_cast<size_t>(width_) * 4);
+  uint8_t first[4] = {0, 0, 0, 0};
+  uniform_ = true;
   rowStart_.reserve(static_cast<size_t>(height_) + 1);
   for (int y = 0; y < height_; ++y) {
     const auto* in = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-    uint8_t* out = pixels_.data() + static_cast<size_t>(y) * width_ * 4;
     for (int x = 0; x < width_ * 4; x += 4) {
       const uint32_t a = in[x + 3];
       for (int c = 0; c < 3; ++c) {
         // Rounded down, as SDL's blitters premultiply.
         const uint32_t v = in[x + c] * a;
-        out[x + c] = static_cast<uint8_t>((v + 1 + (v >> 8)) >> 8);
+        line[x + c] = static_cast<uint8_t>((v + 1 + (v >> 8)) >> 8);
       }
-      out[x + 3] = static_cast<uint8_t>(a);
+      line[x + 3] = static_cast<uint8_t>(a);
     }
+    if (y == 0) std::memcpy(first, line.data(), 4);
     rowStart_.push_back(static_cast<uint32_t>(spans_.size()));
     int x = 0;
     while (x < width_) {
-      const Run run = RunOf(out[x * 4 + 3]);
+      const Run run = RunOf(line[x * 4 + 3]);
       int end = x + 1;
-      while (end < width_ && RunOf(out[end * 4 + 3]) == run) ++end;
-      if (run != Run::Clear) spans_.push_back({x, end, run});
+      while (end < width_ && RunOf(line[end * 4 + 3]) == run) ++end;
+      if (run != Run::Clear) {
+        spans_.push_back({x, end, static_cast<uint32_t>(pixels_.size()), run});
+        pixels_.insert(pixels_.end(), line.begin() + x * 4, line.begin() + end * 4);
+      }
       x = end;
     }
+    for (int i = 0; uniform_ && i < width_ * 4; ++i) uniform_ = line[i] == first[i % 4];
   }
   rowStart_.push_back(static_cast<uint32_t>(spans_.size()));
   SDL_FreeSurface(rgba);
+  if (uniform_) {
+    pixels_.assign(first, first + 4);
+    pixels_.shrink_to_fit();
+    spans_.clear();
+    spans_.shrink_to_fit();
+    rowStart_.assign(static_cast<size_t>(height_) + 1, 0);
+  }
 }
 
 void SoftwarePixels::Keep(SDL_Texture* texture, const SDL_Surface& surface) {
@@ -75,5 +89,11 @@ void SoftwarePixels::DestroyTexture(SDL_Texture* texture) {
 }
 
 size_t SoftwarePixels::keptCount() { return Kept().size(); }
+
+size_t SoftwarePixels::keptBytes() {
+  size_t n = 0;
+  for (const auto& [texture, copy] : Kept()) n += copy->bytes();
+  return n;
+}
 
 }  // namespace engine

@@ -82,6 +82,10 @@ TEST_F(CompositorTest, FrameMatchesSdlBlitterWithinRounding) {
   partFlipped.sprite = Sprite("art/halves.svg", Rect{100, 0, 100, 100});
   partFlipped.flipX = true;
   Add("art/veil.svg", {0, 0});  // a full-screen tint over the world
+  WriteAsset("art/shade.svg", enginetest::SolidSvg("#f0a000", 50, 50));
+  Add("art/shade.svg", {4.5f, -2.5f}, Color{1, 1, 1, 0.45f})
+      .transform()
+      .SetLocalScale({3.3f, 1.7f, 1});  // one colour, stretched
 
   // UI over it: a masked panel sliding out of its mask, and text.
   GameObject& canvas = MakeCanvas();
@@ -99,7 +103,7 @@ TEST_F(CompositorTest, FrameMatchesSdlBlitterWithinRounding) {
   Step(10);
   const int w = 1334, h = 750;
   // Every textured drawing but the plain box.
-  ASSERT_EQ(graphics->lastComposited(), 17);
+  ASSERT_EQ(graphics->lastComposited(), 18);
   std::vector<uint8_t> ours = Frame(*graphics, w, h);
   GeometryBatch::SetOwnCompositor(false);
   Step(1);
