@@ -25,6 +25,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SoftwarePixels.h"
 #include "game/scenes/RegisterScenes.h"
 
 using namespace engine;
@@ -67,8 +68,8 @@ bool Measure(TestHarness& h, SceneFigures& f) {
   }
   f.frameUs = bench::Median(frames);
   if (Graphics* g = Graphics::Current())
-    std::fprintf(stderr, "%s: %d draw calls, %d by our compositor\n", f.name.c_str(), g->lastDrawCalls(),
-                 g->lastComposited());
+    std::fprintf(stderr, "%s: %d draw calls, %d by our compositor; %.1f MB of pixel copies kept\n", f.name.c_str(),
+                 g->lastDrawCalls(), g->lastComposited(), static_cast<double>(SoftwarePixels::keptBytes()) / 1e6);
   return true;
 }
 
