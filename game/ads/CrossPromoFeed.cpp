@@ -2,6 +2,20 @@
 
 #include "engine/platform/Xml.h"
 
+namespace {
+
+// Feed text quoted in a log line: a newline in it would start a line of its
+// own that looks like the game's.
+std::string Printable(std::string_view text) {
+  constexpr size_t kLongest = 80;
+  std::string out;
+  for (char c : text.substr(0, kLongest)) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+  if (text.size() > kLongest) out += "...";
+  return out;
+}
+
+}  // namespace
+
 bool IsPlainFeedId(std::string_view id) {
   if (id.empty() || id == "." || id.find("..") != std::string_view::npos) return false;
   for (char c : id) {
@@ -35,7 +49,7 @@ CrossPromoFeed ParseCrossPromoFeed(std::string_view text, const FeedOptions& opt
     }
     app.id = node.Attribute("id");
     if (!IsPlainFeedId(app.id)) {
-      feed.warnings.push_back("CrossPromo: app id '" + app.id + "' is not a plain name; app skipped");
+      feed.warnings.push_back("CrossPromo: app id '" + Printable(app.id) + "' is not a plain name; app skipped");
       continue;
     }
     app.googleplayurl = node.Child("googleplayurl").text();
@@ -51,7 +65,8 @@ CrossPromoFeed ParseCrossPromoFeed(std::string_view text, const FeedOptions& opt
       for (const engine::XmlElement& t : node.Child("title").Children("translation")) {
         const std::string lang = t.Attribute("lang");
         if (!app.title.emplace(lang, t.text()).second)
-          feed.warnings.push_back("CrossPromo: app '" + app.id + "' repeats its '" + lang + "' title; first kept");
+          feed.warnings.push_back("CrossPromo: app '" + app.id + "' repeats its '" + Printable(lang) +
+                                  "' title; first kept");
       }
     feed.apps.push_back(std::move(app));
   }
