@@ -20,14 +20,6 @@ float Between(const std::vector<float>& times, const std::vector<KeyCurve>& curv
   return curves[i].Map(std::clamp((time - times[i]) / span, 0.0f, 1.0f));
 }
 
-// Shortest turn from a to b, in degrees.
-float AngleDelta(float a, float b) {
-  float d = std::fmod(b - a, 360.0f);
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return d;
-}
-
 }  // namespace
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
@@ -72,9 +64,9 @@ void Skeleton::Apply(const RigAnimation& animation, float time, float alpha) {
     BonePose& pose = bones[tl.bone];
     switch (tl.kind) {
       case BoneTimeline::Kind::Rotate: {
-        float target = i + 1 < tl.values.size() ? a.x + AngleDelta(a.x, tl.values[i + 1].x) * f : a.x;
+        float target = i + 1 < tl.values.size() ? a.x + Mathf::DeltaAngle(a.x, tl.values[i + 1].x) * f : a.x;
         target += setup.rotation;
-        pose.rotation += AngleDelta(pose.rotation, target) * alpha;
+        pose.rotation += Mathf::DeltaAngle(pose.rotation, target) * alpha;
         break;
       }
       case BoneTimeline::Kind::Translate:

@@ -7,16 +7,6 @@
 #include "engine/core/Runtime.h"
 
 namespace engine {
-namespace {
-
-float AngleDelta(float a, float b) {
-  float d = std::fmod(b - a, 360.0f);
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return d;
-}
-
-}  // namespace
 
 SkeletonTracks::SkeletonTracks(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
   if (data_) defaultMix = data_->defaultMix;
@@ -307,7 +297,7 @@ void SkeletonTracks::Apply(Skeleton& skeleton) {
       const BonePose& f = fromBones_[i];
       to.x = f.x + (to.x - f.x) * m;
       to.y = f.y + (to.y - f.y) * m;
-      to.rotation = f.rotation + AngleDelta(f.rotation, to.rotation) * m;
+      to.rotation = f.rotation + Mathf::DeltaAngle(f.rotation, to.rotation) * m;
       to.scaleX = f.scaleX + (to.scaleX - f.scaleX) * m;
       to.scaleY = f.scaleY + (to.scaleY - f.scaleY) * m;
     }

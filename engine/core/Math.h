@@ -136,6 +136,13 @@ inline float SmoothStep(float a, float b, float t) {
   t = t * t * (3 - 2 * t);
   return a + (b - a) * t;
 }
+// Shortest turn from a to b, in degrees (-180 to 180).
+inline float DeltaAngle(float a, float b) {
+  float d = std::fmod(b - a, 360.0f);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return d;
+}
 inline float MoveTowards(float cur, float target, float maxDelta) {
   if (std::fabs(target - cur) <= maxDelta) return target;
   return cur + (target > cur ? maxDelta : -maxDelta);
