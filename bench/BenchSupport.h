@@ -4,10 +4,18 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 
 namespace bench {
 
@@ -20,6 +28,21 @@ inline void UseBuiltAssets() {
   if (root.empty()) root = engine::AssetPaths::FindRootNear(".");
   engine::AssetPaths::SetRoot(root);
 }
+
+// A runtime on a manual clock drawing off-screen, with a camera in the
+// active scene: what a benchmark of one frame's drawing stands on.
+struct HeadlessDrawing {
+  engine::Runtime rt{std::make_unique<engine::ManualClock>()};
+  engine::Graphics graphics;
+  bool ok = false;
+
+  HeadlessDrawing() {
+    ok = graphics.Init({.headless = true});
+    if (!ok) return;
+    graphics.Attach(rt);
+    engine::SceneManager::GetActiveScene().CreateObject("Main Camera").AddComponent<engine::Camera>();
+  }
+};
 
 inline double Median(std::vector<double> v) {
   if (v.empty()) return 0;

@@ -31,14 +31,12 @@ constexpr int kFrames = 120;
 int main(int, char**) {
   bench::UseBuiltAssets();
 
-  Runtime rt(std::make_unique<ManualClock>());
-  Graphics graphics;
-  if (!graphics.Init({.headless = true})) return 1;
-  graphics.Attach(rt);
+  bench::HeadlessDrawing drawing;
+  if (!drawing.ok) return 1;
+  Runtime& rt = drawing.rt;
   Random::InitState(1);
 
   Scene& scene = SceneManager::GetActiveScene();
-  scene.CreateObject("Main Camera").AddComponent<Camera>();
   auto& ps = scene.CreateObject("Stars").AddComponent<ParticleSystem>();
   ps.sprite = Sprite("art/frame/star_particle.svg");
   ps.maxParticles = kParticles;

@@ -32,14 +32,12 @@ constexpr int kFrames = 120;
 int main(int, char**) {
   bench::UseBuiltAssets();
 
-  Runtime rt(std::make_unique<ManualClock>());
-  Graphics graphics;
-  if (!graphics.Init({.headless = true})) return 1;
-  graphics.Attach(rt);
+  bench::HeadlessDrawing drawing;
+  if (!drawing.ok) return 1;
+  Runtime& rt = drawing.rt;
   AnimationSystem::Install(rt);
 
   Scene& scene = SceneManager::GetActiveScene();
-  scene.CreateObject("Main Camera").AddComponent<Camera>();
   const char* animations[] = {"idle", "walk", "happy", "action"};
   for (int i = 0; i < kRigs; ++i) {
     GameObject& go = scene.CreateObject("Sprocket");

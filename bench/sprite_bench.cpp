@@ -42,14 +42,13 @@ struct Placed {
 int main(int, char**) {
   bench::UseBuiltAssets();
 
-  Runtime rt(std::make_unique<ManualClock>());
-  Graphics graphics;
-  if (!graphics.Init({.headless = true})) return 1;
-  graphics.Attach(rt);
+  bench::HeadlessDrawing drawing;
+  if (!drawing.ok) return 1;
+  Runtime& rt = drawing.rt;
+  Graphics& graphics = drawing.graphics;
   Random::InitState(1);
 
   Scene& scene = SceneManager::GetActiveScene();
-  scene.CreateObject("Main Camera").AddComponent<Camera>();
   std::vector<SpriteRenderer*> sprites;
   const char* pictures[] = {"art/demo/star.svg", "art/demo/sun.svg", "art/demo/cloud.svg"};
   for (int i = 0; i < kSprites; ++i) {
