@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/services/GridLayoutResize.h"
 
 void CrossPromoManagerGrid::Awake() {
   if (!rect) rect = GetComponent<engine::RectTransform>();
@@ -22,13 +23,6 @@ void CrossPromoManagerGrid::UpdateSize() {
   engine::RectTransform* r = rect.get();
   engine::GridLayoutGroup* g = grid.get();
   if (!r || !g || cols <= 0 || rows <= 0) return;
-  engine::Vector2 size = r->size();
-  const float width = size.x / static_cast<float>(cols) - g->spacing.x;
-  g->cellSize = {width, aspectRatio != 0 ? width / aspectRatio : width};
-  if (resizeWidthChildren) {
-    const float n = static_cast<float>(transform().childCount());
-    if (vertical) size.y = (g->spacing.y + g->cellSize.y) * n / static_cast<float>(cols);
-    if (horizontal) size.x = (g->spacing.x + g->cellSize.x) * n / static_cast<float>(rows);
-    r->SetSize(size);
-  }
+  GridLayoutResize::FitCells(*r, *g, {rows, cols, aspectRatio, resizeWidthChildren, vertical, horizontal},
+                             static_cast<int>(transform().childCount()));
 }

@@ -26,14 +26,20 @@ void GridLayoutResize::UpdateSize() {
     engine::Log::Warning("GridLayoutResize: '" + gameObject().name + "' needs a rectangle, a grid and cells");
     return;
   }
-  engine::Vector2 size = rect->size();
-  float cw = size.x / static_cast<float>(cols) - layout->spacing.x;
-  layout->cellSize = {cw, ra != 0 ? cw / ra : cw};
-  if (resizeWidthChildren) {
-    float n = static_cast<float>(transform().childCount());
-    if (vertical) size.y = (layout->spacing.y + layout->cellSize.y) * n / static_cast<float>(cols);
-    if (horizontal) size.x = (layout->spacing.x + layout->cellSize.x) * n / static_cast<float>(rows);
-    rect->SetSize(size);
-  }
+  FitCells(*rect, *layout, {rows, cols, ra, resizeWidthChildren, vertical, horizontal},
+           static_cast<int>(transform().childCount()));
   finished = true;
+}
+
+void GridLayoutResize::FitCells(engine::RectTransform& rect, engine::GridLayoutGroup& layout, const Fit& fit,
+                                int children) {
+  engine::Vector2 size = rect.size();
+  float cw = size.x / static_cast<float>(fit.cols) - layout.spacing.x;
+  layout.cellSize = {cw, fit.aspect != 0 ? cw / fit.aspect : cw};
+  if (fit.resizeWidthChildren) {
+    float n = static_cast<float>(children);
+    if (fit.vertical) size.y = (layout.spacing.y + layout.cellSize.y) * n / static_cast<float>(fit.cols);
+    if (fit.horizontal) size.x = (layout.spacing.x + layout.cellSize.x) * n / static_cast<float>(fit.rows);
+    rect.SetSize(size);
+  }
 }

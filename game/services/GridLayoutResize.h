@@ -28,4 +28,14 @@ class GridLayoutResize : public engine::Component {
   // Works the cells out again from the current width (owners call it after
   // changing the grid).
   void UpdateSize();
+
+  // The fit itself, for any grid: `cols` cells of the given aspect across the
+  // rectangle's width; with `resizeWidthChildren` the rectangle grows to hold
+  // `children` cells down and/or across.
+  struct Fit {
+    int rows = 1, cols = 1;
+    float aspect = 1;
+    bool resizeWidthChildren = false, vertical = false, horizontal = false;
+  };
+  static void FitCells(engine::RectTransform& rect, engine::GridLayoutGroup& layout, const Fit& fit, int children);
 };
