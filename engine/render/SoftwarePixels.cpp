@@ -6,6 +6,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/TextureVersions.h"
+
 namespace engine {
 
 namespace {
@@ -68,6 +70,7 @@ SoftwarePixels::SoftwarePixels(const SDL_Surface& surface) {
 
 void SoftwarePixels::Keep(SDL_Texture* texture, const SDL_Surface& surface) {
   if (!texture) return;
+  TextureVersions::Changing(texture);
   auto copy = std::make_unique<SoftwarePixels>(surface);
   if (copy->ok())
     Kept()[texture] = std::move(copy);
@@ -84,6 +87,7 @@ const SoftwarePixels* SoftwarePixels::Find(SDL_Texture* texture) {
 
 void SoftwarePixels::DestroyTexture(SDL_Texture* texture) {
   if (!texture) return;
+  TextureVersions::Destroying(texture);
   Forget(texture);
   SDL_DestroyTexture(texture);
 }
