@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/SoftwareCompositor.h"
 #include "engine/render/SoftwarePixels.h"
+#include "engine/render/TextureVersions.h"
 
 namespace engine {
 
@@ -30,15 +32,79 @@ SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 bool gOwnCompositor = true;
+bool gDamageTracking = true;
+bool gVerifyDamage = false;
+int gDamageMismatches = 0;
+
+// A 64-bit summary of bytes, a word at a time (drawings are summed every
+// frame, so this must be cheap; collisions only need to be unlikely).
+class Signature {
+ public:
+  void Add(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    while (size >= 8) {
+      uint64_t w;
+      std::memcpy(&w, p, 8);
+      Mix(w);
+      p += 8;
+      size -= 8;
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, p, size);
+    Mix(tail ^ (static_cast<uint64_t>(size) << 56));
+  }
+  template <class T>
+  void Value(const T& v) {
+    Add(&v, sizeof v);
+  }
+  uint64_t value() const { return h_ ^ (h_ >> 29); }
+
+ private:
+  void Mix(uint64_t w) {
+    h_ ^= w + 0x9e3779b97f4a7c15ull + (h_ << 6) + (h_ >> 2);
+    h_ *= 0xff51afd7ed558ccdull;
+    h_ ^= h_ >> 32;
+  }
+  uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+SDL_Rect PixelBox(float minX, float minY, float maxX, float maxY) {
+  // One pixel of slack each way: rasterisers round at edges.
+  const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+  const int x1 = static_cast<int>(std::ceil(maxX)) + 1, y1 = static_cast<int>(std::ceil(maxY)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+  if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return false;
+  return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
+}
 }  // namespace
+
+void SetDrawTarget(SDL_Renderer* renderer, SDL_Texture* texture) {
+  if (texture) TextureVersions::Changing(texture);
+  SDL_SetRenderTarget(renderer, texture);
+}
 
 void GeometryBatch::SetOwnCompositor(bool on) { gOwnCompositor = on; }
 bool GeometryBatch::ownCompositor() { return gOwnCompositor; }
+void GeometryBatch::SetDamageTracking(bool on) { gDamageTracking = on; }
+bool GeometryBatch::damageTracking() { return gDamageTracking; }
+void GeometryBatch::SetVerifyDamage(bool on) {
+  gVerifyDamage = on;
+  gDamageMismatches = 0;
+}
+int GeometryBatch::damageMismatches() { return gDamageMismatches; }
+
+GeometryBatch::~GeometryBatch() { TextureVersions::ClearListener(this); }
 
 void GeometryBatch::SetTarget(SDL_Surface* surface) {
   Flush();
   target_ = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : nullptr;
+  wholeNext_ = true;
 }
+
+void GeometryBatch::Invalidate() { wholeNext_ = true; }
 
 bool GeometryBatch::Composite(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& to, SDL_Color tint, int flip) {
   if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || SDL_GetRenderTarget(renderer_)) return false;
@@ -70,16 +136,14 @@ bool GeometryBatch::Composite(SDL_Texture* texture, const SDL_Rect& src, const S
   }
   // What SDL still has queued lies under this copy.
   SDL_RenderFlush(renderer_);
-  if (!engine::Composite(*picture, copy, *target_)) return false;
-  ++drawCalls_;
-  ++composited_;
-  return true;
+  return engine::Composite(*picture, copy, *target_);
 }
 
 void GeometryBatch::SetRenderer(SDL_Renderer* renderer) {
   Flush();
   renderer_ = renderer;
   software_ = false;
+  wholeNext_ = true;
   SDL_RendererInfo info;
   if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -177,30 +241,25 @@ bool GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Vertex (&c)[4]) 
     std::swap(v0, v1);
     flip |= SDL_FLIP_VERTICAL;
   }
+  if (c[0].color.a == 0) return true;  // a covered-up cover: nothing to blend
+  Flush();
+  Command cmd;
+  cmd.texture = texture;
+  cmd.color = c[0].color;
+  cmd.toF = {x0, y0, x1 - x0, y1 - y0};
+  if (SDL_GetTextureUserData(texture) == &kPlainWhiteTextureTag) {
+    // Stretching one pixel over a panel is the slowest copy there is.
+    cmd.kind = Command::Kind::Fill;
+    cmd.texture = nullptr;
+    cmd.blend = cmd.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    Submit(std::move(cmd));
+    return true;
+  }
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
   src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
   src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
-  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-  if (c[0].color.a == 0) return true;  // a covered-up cover: nothing to blend
-  Flush();
-  if (SDL_GetTextureUserData(texture) == &kPlainWhiteTextureTag) {
-    // Stretching one pixel over a panel is the slowest copy there is.
-    const SDL_Color k = c[0].color;
-    SDL_FRect area = dst;
-    Uint8 r, g, b, a;
-    SDL_BlendMode mode;
-    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-    SDL_GetRenderDrawBlendMode(renderer_, &mode);
-    SDL_SetRenderDrawBlendMode(renderer_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
-    SDL_RenderFillRectF(renderer_, &area);
-    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    ++drawCalls_;
-    return true;
-  }
   // The rectangle a plain copy goes to: pictures are rasterised at the size
   // they are drawn, so a copy within a pixel of it is taken as unscaled.
   SDL_Rect whole{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
@@ -210,33 +269,50 @@ bool GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Vertex (&c)[4]) 
     whole.w = src.w;
     whole.h = src.h;
   }
-  // Unscaled, or a picture of one colour at any scale (a full-screen tint).
-  if (flip == SDL_FLIP_NONE && Composite(texture, src, whole, c[0].color, flip)) return true;
-  // SDL truncates a mirrored copy's float rectangle to whole pixels.
-  const SDL_Rect mirrored{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                          static_cast<int>(dst.h)};
-  if (flip != SDL_FLIP_NONE && Composite(texture, src, mirrored, c[0].color, flip)) return true;
-  // Opaque pictures at full opacity overwrite: no per-pixel blending.
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(texture, &blend);
-  const bool overwrite =
-      blend == SDL_BLENDMODE_BLEND && c[0].color.a == 255 && SDL_GetTextureUserData(texture) == &kOpaqueTextureTag;
-  if (overwrite) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, c[0].color.r, c[0].color.g, c[0].color.b);
-  SDL_SetTextureAlphaMod(texture, c[0].color.a);
-  if (flip == SDL_FLIP_NONE) {
-    // SDL's software renderer sends every CopyEx through a scratch surface;
-    // a plain copy blits straight, and unscaled it takes the fast path.
-    SDL_RenderCopy(renderer_, texture, &src, &whole);
-  } else {
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  }
-  if (overwrite) SDL_SetTextureBlendMode(texture, blend);
-  // The modulation and blending were taken with the command; the texture stays neutral.
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  ++drawCalls_;
+  cmd.kind = Command::Kind::Copy;
+  cmd.source = src;
+  cmd.to = whole;
+  cmd.flip = flip;
+  SDL_GetTextureBlendMode(texture, &cmd.blend);
+  Submit(std::move(cmd));
   return true;
+}
+
+void GeometryBatch::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to) {
+  if (!texture || !renderer_) return;
+  Flush();
+  Command cmd;
+  cmd.kind = Command::Kind::Copy;
+  cmd.texture = texture;
+  cmd.source = source;
+  cmd.to = to;
+  cmd.toF = {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)};
+  SDL_GetTextureBlendMode(texture, &cmd.blend);
+  SDL_GetTextureColorMod(texture, &cmd.color.r, &cmd.color.g, &cmd.color.b);
+  SDL_GetTextureAlphaMod(texture, &cmd.color.a);
+  Submit(std::move(cmd));
+}
+
+void GeometryBatch::Clear(SDL_Color color) {
+  if (!renderer_) return;
+  Flush();
+  Command cmd;
+  cmd.kind = Command::Kind::Clear;
+  cmd.color = color;
+  Submit(std::move(cmd));
+}
+
+void GeometryBatch::Custom(uint64_t signature, const SDL_Rect& bounds, std::vector<SDL_Texture*> uses,
+                           CustomDraw draw) {
+  if (!renderer_ || !draw) return;
+  Flush();
+  Command cmd;
+  cmd.kind = Command::Kind::Custom;
+  cmd.signature = signature;
+  cmd.bounds = bounds;
+  cmd.uses = std::move(uses);
+  cmd.custom = std::move(draw);
+  Submit(std::move(cmd));
 }
 
 void GeometryBatch::AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
@@ -247,12 +323,380 @@ void GeometryBatch::AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]
 
 void GeometryBatch::Flush() {
   if (!vertices_.empty() && renderer_) {
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    ++drawCalls_;
+    Command cmd;
+    cmd.kind = Command::Kind::Geometry;
+    cmd.texture = texture_;
+    if (texture_)
+      SDL_GetTextureBlendMode(texture_, &cmd.blend);
+    else
+      SDL_GetRenderDrawBlendMode(renderer_, &cmd.blend);
+    cmd.vertexBegin = frameVertices_.size();
+    cmd.vertexCount = vertices_.size();
+    cmd.indexBegin = frameIndices_.size();
+    cmd.indexCount = indices_.size();
+    frameVertices_.insert(frameVertices_.end(), vertices_.begin(), vertices_.end());
+    frameIndices_.insert(frameIndices_.end(), indices_.begin(), indices_.end());
+    vertices_.clear();
+    indices_.clear();
+    Submit(std::move(cmd));
   }
   vertices_.clear();
   indices_.clear();
+}
+
+void GeometryBatch::Submit(Command&& cmd) {
+  SDL_Point output{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  SDL_RenderGetViewport(renderer_, &cmd.viewport);
+  cmd.clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (cmd.clipped) SDL_RenderGetClipRect(renderer_, &cmd.clip);
+  const bool onOutput = SDL_GetRenderTarget(renderer_) == nullptr;
+  if (!onOutput || !inFrame_) {
+    // Drawn at once; the output behind a frame's back means the next frame
+    // cannot trust what is there.
+    if (onOutput) wholeNext_ = true;
+    if (cmd.kind != Command::Kind::Clear) ++drawCalls_;
+    if (cmd.kind == Command::Kind::Custom)
+      cmd.custom(cmd.bounds);
+    else
+      Execute(cmd);
+    if (cmd.kind == Command::Kind::Geometry) {
+      frameVertices_.resize(cmd.vertexBegin);
+      frameIndices_.resize(cmd.indexBegin);
+    }
+    return;
+  }
+
+  // What it may touch, in output pixels.
+  const SDL_Rect whole{0, 0, output.x, output.y};
+  SDL_Rect box{0, 0, 0, 0};
+  switch (cmd.kind) {
+    case Command::Kind::Clear: box = whole; break;
+    case Command::Kind::Custom: box = cmd.bounds; break;
+    case Command::Kind::Copy:
+      box = PixelBox(static_cast<float>(std::min<float>(cmd.to.x, cmd.toF.x)),
+                     static_cast<float>(std::min<float>(cmd.to.y, cmd.toF.y)),
+                     std::max<float>(static_cast<float>(cmd.to.x + cmd.to.w), cmd.toF.x + cmd.toF.w),
+                     std::max<float>(static_cast<float>(cmd.to.y + cmd.to.h), cmd.toF.y + cmd.toF.h));
+      break;
+    case Command::Kind::Fill: box = PixelBox(cmd.toF.x, cmd.toF.y, cmd.toF.x + cmd.toF.w, cmd.toF.y + cmd.toF.h); break;
+    case Command::Kind::Geometry: {
+      const SDL_Vertex* v = frameVertices_.data() + cmd.vertexBegin;
+      float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+      for (size_t i = 1; i < cmd.vertexCount; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+      }
+      box = PixelBox(minX, minY, maxX, maxY);
+      break;
+    }
+  }
+  if (cmd.kind != Command::Kind::Clear && cmd.kind != Command::Kind::Custom) {
+    box.x += cmd.viewport.x;
+    box.y += cmd.viewport.y;
+    SDL_Rect limit = cmd.viewport;
+    if (cmd.clipped) {
+      SDL_Rect c{cmd.clip.x + cmd.viewport.x, cmd.clip.y + cmd.viewport.y, cmd.clip.w, cmd.clip.h};
+      if (!Overlap(limit, c, limit)) limit = {0, 0, 0, 0};
+    }
+    if (!Overlap(box, limit, box)) box = {0, 0, 0, 0};
+  }
+  if (!Overlap(box, whole, box)) box = {0, 0, 0, 0};
+  cmd.bounds = box;
+
+  Signature sig;
+  sig.Value(cmd.kind);
+  sig.Value(TextureVersions::Of(cmd.texture));
+  sig.Value(cmd.blend);
+  sig.Value(cmd.color);
+  sig.Value(cmd.source);
+  sig.Value(cmd.to);
+  sig.Value(cmd.toF);
+  sig.Value(cmd.flip);
+  sig.Value(cmd.viewport);
+  sig.Value(cmd.clipped);
+  if (cmd.clipped) sig.Value(cmd.clip);
+  sig.Value(cmd.bounds);
+  if (cmd.kind == Command::Kind::Custom) {
+    sig.Value(cmd.signature);
+    for (SDL_Texture* t : cmd.uses) sig.Value(TextureVersions::Of(t));
+  }
+  if (cmd.kind == Command::Kind::Geometry) {
+    sig.Add(frameVertices_.data() + cmd.vertexBegin, cmd.vertexCount * sizeof(SDL_Vertex));
+    sig.Add(frameIndices_.data() + cmd.indexBegin, cmd.indexCount * sizeof(int));
+  }
+  cmd.signature = sig.value();
+  cmd.splittable = Splittable(cmd);
+  if (cmd.kind == Command::Kind::Copy && cmd.splittable) ++composited_;
+  drawn_.push_back({cmd.signature, cmd.bounds});
+  if (cmd.kind != Command::Kind::Clear) ++drawCalls_;
+
+  if (deferring_) {
+    if (cmd.texture) pendingTextures_.push_back(cmd.texture);
+    pendingTextures_.insert(pendingTextures_.end(), cmd.uses.begin(), cmd.uses.end());
+    commands_.push_back(std::move(cmd));
+    return;
+  }
+  if (cmd.kind == Command::Kind::Custom)
+    cmd.custom(cmd.bounds);
+  else
+    Execute(cmd);
+}
+
+bool GeometryBatch::Splittable(const Command& cmd) const {
+  switch (cmd.kind) {
+    case Command::Kind::Clear:
+    case Command::Kind::Fill: return true;
+    case Command::Kind::Copy: {
+      // What our compositor will take (see Composite).
+      if (!gOwnCompositor || cmd.blend != SDL_BLENDMODE_BLEND) return false;
+      const SoftwarePixels* picture = SoftwarePixels::Find(cmd.texture);
+      if (!picture) return false;
+      float sx = 1, sy = 1;
+      int lw = 0, lh = 0;
+      SDL_RenderGetScale(renderer_, &sx, &sy);
+      SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+      if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
+      if (picture->uniform()) return true;
+      if (cmd.flip == SDL_FLIP_NONE) return cmd.to.w == cmd.source.w && cmd.to.h == cmd.source.h;
+      return static_cast<int>(cmd.toF.w) == cmd.source.w && static_cast<int>(cmd.toF.h) == cmd.source.h;
+    }
+    case Command::Kind::Geometry:
+    case Command::Kind::Custom: return false;
+  }
+  return false;
+}
+
+std::vector<SDL_Rect> GeometryBatch::DamageAreas(const SDL_Rect& full) const {
+  if (wholeNext_) return {full};
+  std::vector<SDL_Rect> areas = FrameDamage(lastDrawn_, drawn_, full.w, full.h);
+  if (areas.empty()) return areas;
+  SDL_Rect reach;
+  bool together = false;
+  for (const Command& cmd : commands_) {
+    if (cmd.splittable) continue;
+    for (const SDL_Rect& area : areas)
+      if (Overlap(cmd.bounds, area, reach)) together = true;
+    if (together) break;
+  }
+  if (!together) return areas;
+  // One rectangle, grown until it holds every drawing that must not be cut.
+  SDL_Rect all = areas[0];
+  for (const SDL_Rect& area : areas) SDL_UnionRect(&all, &area, &all);
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const Command& cmd : commands_) {
+      if (cmd.splittable || !Overlap(cmd.bounds, all, reach)) continue;
+      if (reach.w == cmd.bounds.w && reach.h == cmd.bounds.h) continue;
+      SDL_UnionRect(&all, &cmd.bounds, &all);
+      grown = true;
+    }
+  }
+  return {all};
+}
+
+void GeometryBatch::Execute(Command& cmd) {
+  switch (cmd.kind) {
+    case Command::Kind::Geometry: {
+      SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+      if (cmd.texture) {
+        SDL_GetTextureBlendMode(cmd.texture, &before);
+        if (before != cmd.blend) SDL_SetTextureBlendMode(cmd.texture, cmd.blend);
+      } else {
+        SDL_GetRenderDrawBlendMode(renderer_, &before);
+        if (before != cmd.blend) SDL_SetRenderDrawBlendMode(renderer_, cmd.blend);
+      }
+      SDL_RenderGeometry(renderer_, cmd.texture, frameVertices_.data() + cmd.vertexBegin,
+                         static_cast<int>(cmd.vertexCount), frameIndices_.data() + cmd.indexBegin,
+                         static_cast<int>(cmd.indexCount));
+      if (before != cmd.blend) {
+        if (cmd.texture)
+          SDL_SetTextureBlendMode(cmd.texture, before);
+        else
+          SDL_SetRenderDrawBlendMode(renderer_, before);
+      }
+      break;
+    }
+    case Command::Kind::Fill:
+    case Command::Kind::Clear: {
+      Uint8 r, g, b, a;
+      SDL_BlendMode mode;
+      SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+      SDL_GetRenderDrawBlendMode(renderer_, &mode);
+      const SDL_Color k = cmd.color;
+      SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+      if (cmd.kind == Command::Kind::Fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, cmd.blend);
+        SDL_RenderFillRectF(renderer_, &cmd.toF);
+      } else if (replaying_) {
+        // Within the clip rectangle only, which SDL_RenderClear ignores.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, nullptr);
+      } else {
+        SDL_RenderClear(renderer_);
+      }
+      SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+      SDL_SetRenderDrawBlendMode(renderer_, mode);
+      break;
+    }
+    case Command::Kind::Copy: ExecuteCopy(cmd); break;
+    case Command::Kind::Custom: break;  // run by the caller with its area
+  }
+}
+
+void GeometryBatch::ExecuteCopy(Command& cmd) {
+  SDL_Texture* texture = cmd.texture;
+  SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &before);
+  if (before != cmd.blend) SDL_SetTextureBlendMode(texture, cmd.blend);
+  const int flip = cmd.flip;
+  // SDL truncates a mirrored copy's float rectangle to whole pixels.
+  const SDL_Rect mirrored{static_cast<int>(cmd.toF.x), static_cast<int>(cmd.toF.y), static_cast<int>(cmd.toF.w),
+                          static_cast<int>(cmd.toF.h)};
+  // Unscaled, or a picture of one colour at any scale (a full-screen tint).
+  if (!Composite(texture, cmd.source, flip == SDL_FLIP_NONE ? cmd.to : mirrored, cmd.color, flip)) {
+    // Opaque pictures at full opacity overwrite: no per-pixel blending.
+    const bool overwrite =
+        cmd.blend == SDL_BLENDMODE_BLEND && cmd.color.a == 255 && SDL_GetTextureUserData(texture) == &kOpaqueTextureTag;
+    if (overwrite) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, cmd.color.r, cmd.color.g, cmd.color.b);
+    SDL_SetTextureAlphaMod(texture, cmd.color.a);
+    if (flip == SDL_FLIP_NONE) {
+      // SDL's software renderer sends every CopyEx through a scratch surface;
+      // a plain copy blits straight, and unscaled it takes the fast path.
+      SDL_RenderCopy(renderer_, texture, &cmd.source, &cmd.to);
+    } else {
+      SDL_RenderCopyExF(renderer_, texture, &cmd.source, &cmd.toF, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    if (overwrite) SDL_SetTextureBlendMode(texture, cmd.blend);
+    // The modulation and blending were taken with the command; the texture stays neutral.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  if (before != cmd.blend) SDL_SetTextureBlendMode(texture, before);
+}
+
+// Draws every waiting command that reaches `area`, clipped to it.
+void GeometryBatch::Replay(const SDL_Rect& area) {
+  for (Command& cmd : commands_) {
+    SDL_Rect reach;
+    if (!Overlap(cmd.bounds, area, reach)) continue;
+    if (cmd.kind == Command::Kind::Custom) {
+      SDL_RenderSetViewport(renderer_, &cmd.viewport);
+      cmd.custom(reach);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      continue;
+    }
+    const bool clear = cmd.kind == Command::Kind::Clear;
+    SDL_RenderSetViewport(renderer_, clear ? nullptr : &cmd.viewport);
+    SDL_Rect viewport = cmd.viewport;
+    if (clear) SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_Rect limit = viewport;
+    if (cmd.clipped && !clear) {
+      SDL_Rect c{cmd.clip.x + viewport.x, cmd.clip.y + viewport.y, cmd.clip.w, cmd.clip.h};
+      if (!Overlap(limit, c, limit)) continue;
+    }
+    if (!Overlap(limit, area, limit)) continue;
+    const SDL_Rect relative{limit.x - viewport.x, limit.y - viewport.y, limit.w, limit.h};
+    SDL_RenderSetClipRect(renderer_, &relative);
+    Execute(cmd);
+  }
+}
+
+void GeometryBatch::DrawDeferredWhole() {
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (target) SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_Rect clip{0, 0, 0, 0};
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_Point output{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  replaying_ = true;
+  Replay({0, 0, output.x, output.y});
+  replaying_ = false;
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  if (target) SDL_SetRenderTarget(renderer_, target);
+}
+
+void GeometryBatch::OnTextureChanging(SDL_Texture* texture, void* self) {
+  auto* batch = static_cast<GeometryBatch*>(self);
+  if (!batch->deferring_ || batch->replaying_) return;
+  // Geometry still being gathered with it must take the old pixels.
+  if (texture == batch->texture_) batch->Flush();
+  const auto& pending = batch->pendingTextures_;
+  if (std::find(pending.begin(), pending.end(), texture) == pending.end()) return;
+  // Waiting drawings would show the new pixels: draw the frame so far
+  // whole, now, and the rest of it as it comes.
+  batch->DrawDeferredWhole();
+  batch->deferring_ = false;
+  batch->commands_.clear();
+  batch->pendingTextures_.clear();
+}
+
+void GeometryBatch::BeginFrame() {
+  Flush();
+  inFrame_ = true;
+  drawn_.clear();
+  commands_.clear();
+  frameVertices_.clear();
+  frameIndices_.clear();
+  pendingTextures_.clear();
+  deferring_ = gDamageTracking && gOwnCompositor && software_ && target_ && renderer_;
+  if (deferring_)
+    TextureVersions::SetListener(&GeometryBatch::OnTextureChanging, this);
+  else
+    wholeNext_ = true;
+}
+
+void GeometryBatch::EndFrame() {
+  Flush();
+  if (!inFrame_) return;
+  inFrame_ = false;
+  SDL_Point output{0, 0};
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  const SDL_Rect full{0, 0, output.x, output.y};
+  damagedPixels_ = static_cast<long long>(output.x) * output.y;
+  if (deferring_) {
+    const bool whole = wholeNext_;
+    const std::vector<SDL_Rect> areas = DamageAreas(full);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_Rect clip{0, 0, 0, 0};
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    replaying_ = true;
+    damagedPixels_ = 0;
+    for (const SDL_Rect& area : areas) {
+      Replay(area);
+      damagedPixels_ += static_cast<long long>(area.w) * area.h;
+    }
+    if (gVerifyDamage && !whole && target_) {
+      SDL_RenderFlush(renderer_);
+      const size_t bytes = static_cast<size_t>(target_->pitch) * target_->h;
+      std::vector<uint8_t> partial(static_cast<uint8_t*>(target_->pixels),
+                                   static_cast<uint8_t*>(target_->pixels) + bytes);
+      Replay(full);
+      SDL_RenderFlush(renderer_);
+      if (std::memcmp(partial.data(), target_->pixels, bytes) != 0) ++gDamageMismatches;
+    }
+    replaying_ = false;
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    TextureVersions::ClearListener(this);
+    deferring_ = false;
+  }
+  wholeNext_ = false;
+  lastDrawn_.swap(drawn_);
+  drawn_.clear();
+  commands_.clear();
+  frameVertices_.clear();
+  frameIndices_.clear();
+  pendingTextures_.clear();
 }
 
 }  // namespace engine

@@ -170,6 +170,7 @@ TextureCache& Graphics::textures() { return *impl_->textures; }
 TextCache& Graphics::text() { return *impl_->text; }
 int Graphics::lastDrawCalls() const { return impl_->lastDrawCalls; }
 int Graphics::lastComposited() const { return impl_->lastComposited; }
+long long Graphics::lastDamagedPixels() const { return impl_->batch.lastDamagedPixels(); }
 
 Vector2 Graphics::outputSize() const {
   if (impl_->surface) return {static_cast<float>(impl_->surface->w), static_cast<float>(impl_->surface->h)};
@@ -259,7 +260,7 @@ void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
   if (!texture) return;
   batch.Flush();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, texture);
+  SetDrawTarget(renderer, texture);
   Color bg = camera.backgroundColor;
   SDL_SetRenderDrawColor(renderer, bg.R8(), bg.G8(), bg.B8(), bg.A8());
   SDL_RenderClear(renderer);
@@ -273,7 +274,7 @@ void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
   ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
   DrawWorld(ctx, camera);
   batch.Flush();
-  SDL_SetRenderTarget(renderer, previous);
+  SetDrawTarget(renderer, previous);
 }
 
 void Graphics::RenderCamera(Camera& camera) { impl_->DrawIntoTarget(*this, camera); }
@@ -287,10 +288,10 @@ void Graphics::Impl::Render(Graphics& g) {
       DrawIntoTarget(g, *c);
   Camera* camera = Camera::main();
   Color bg = camera ? camera->backgroundColor : Color::Black();
-  SDL_SetRenderTarget(renderer, nullptr);
+  SetDrawTarget(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, bg.R8(), bg.G8(), bg.B8(), 255);
-  SDL_RenderClear(renderer);
+  batch.BeginFrame();
+  batch.Clear({bg.R8(), bg.G8(), bg.B8(), 255});
 
   RenderContext ctx;
   ctx.renderer = renderer;
@@ -304,7 +305,7 @@ void Graphics::Impl::Render(Graphics& g) {
     DrawWorld(ctx, *camera);
   }
   DrawCanvases(ctx);
-  batch.Flush();
+  batch.EndFrame();
   text->EndFrame();
   textures->EndFrame();
   lastDrawCalls = batch.drawCalls();

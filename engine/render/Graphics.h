@@ -84,6 +84,9 @@ class Graphics {
   int lastDrawCalls() const;
   // Of those, copies blended by our own compositor (headless only).
   int lastComposited() const;
+  // Output pixels drawn again in the last frame (headless frames are drawn
+  // only where they changed).
+  long long lastDamagedPixels() const;
 
   struct Impl;
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Pictures.h"
 #include "engine/core/Log.h"
+#include "engine/render/GeometryBatch.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -49,10 +50,10 @@ void RenderTexture::Clear(Color color) {
   if (!t) return;
   SDL_Renderer* r = Graphics::Current()->renderer();
   SDL_Texture* previous = SDL_GetRenderTarget(r);
-  SDL_SetRenderTarget(r, t);
+  SetDrawTarget(r, t);
   SDL_SetRenderDrawColor(r, color.R8(), color.G8(), color.B8(), color.A8());
   SDL_RenderClear(r);
-  SDL_SetRenderTarget(r, previous);
+  SetDrawTarget(r, previous);
 }
 
 bool RenderTexture::ReadPixels(Texture2D& into, int x, int y, int w, int h, int destX, int destY) const {

@@ -16,11 +16,6 @@
 namespace engine {
 namespace {
 
-struct MaskQuad {
-  SDL_Texture* texture;
-  SDL_Vertex corners[4];
-};
-
 SDL_Rect Bounds(const SDL_Vertex (&q)[4]) {
   float minX = q[0].position.x, maxX = minX, minY = q[0].position.y, maxY = minY;
   for (const SDL_Vertex& v : q) {
@@ -59,7 +54,7 @@ class Passes {
 
  private:
   void Use(SDL_Texture* target) {
-    if (SDL_GetRenderTarget(r_) != target) SDL_SetRenderTarget(r_, target);
+    if (SDL_GetRenderTarget(r_) != target) SetDrawTarget(r_, target);
     SDL_RenderSetClipRect(r_, &region_);
   }
   RenderContext& ctx_;
@@ -88,7 +83,7 @@ void SpriteMaskCompositor::DrawQuad(RenderContext& ctx, SDL_Texture* texture, co
   if (!Intersect(Bounds(quad), SDL_Rect{0, 0, outW, outH}, region)) return;
 
   // The masks acting on this renderer that reach its rectangle.
-  std::vector<MaskQuad> masks;
+  std::vector<SpriteMaskCompositor::MaskQuad> masks;
   SDL_Rect maskArea{0, 0, 0, 0};
   for (SpriteMask* mask : SpriteMask::all()) {
     if (!mask->attached() || mask->gameObject().pendingDestroy() || !mask->isActiveAndEnabled()) continue;
@@ -108,7 +103,7 @@ void SpriteMaskCompositor::DrawQuad(RenderContext& ctx, SDL_Texture* texture, co
       cover = mask->CoverageTexture(ctx, drawn, uv);
       if (!cover.texture) continue;
     }
-    MaskQuad m{cover.texture, {}};
+    SpriteMaskCompositor::MaskQuad m{cover.texture, {}};
     const SDL_Color white{255, 255, 255, 255};
     m.corners[0] = MakeVertex(screen[0], white, uv.x, uv.yMax());
     m.corners[1] = MakeVertex(screen[1], white, uv.xMax(), uv.yMax());
@@ -129,20 +124,52 @@ void SpriteMaskCompositor::DrawQuad(RenderContext& ctx, SDL_Texture* texture, co
   }
   if (inside && !Intersect(region, maskArea, region)) return;
 
-  ctx.batch->Flush();
   TextureCache& cache = *ctx.textures;
   const std::string size = std::to_string(outW) + "x" + std::to_string(outH);
-  SDL_Texture* k = cache.Target("#mask-k-" + size, outW, outH).texture;
-  SDL_Texture* ik = cache.Target("#mask-ik-" + size, outW, outH).texture;
-  SDL_Texture* p = cache.Target("#mask-p-" + size, outW, outH).texture;
-  SDL_Texture* q = cache.Target("#mask-q-" + size, outW, outH).texture;
-  if (!k || !ik || !p || !q) return;
+  MaskJob job;
+  job.ctx = ctx;
+  job.texture = texture;
+  std::copy(std::begin(quad), std::end(quad), job.quad);
+  job.masks = std::move(masks);
+  job.inside = inside;
+  job.size = size;
+  job.width = outW;
+  job.height = outH;
+  if (!cache.Target("#mask-k-" + size, outW, outH).texture) return;
 
-  SDL_Renderer* r = ctx.renderer;
+  // Everything that decides the pixels, so an unchanged masked drawing is
+  // not drawn again.
+  uint64_t signature = 1469598103934665603ull;
+  auto mix = [&signature](const void* data, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) signature = (signature ^ b[i]) * 1099511628211ull;
+  };
+  mix(&job.quad, sizeof job.quad);
+  mix(&inside, sizeof inside);
+  std::vector<SDL_Texture*> uses{texture};
+  for (const MaskQuad& m : job.masks) {
+    mix(&m.corners, sizeof m.corners);
+    uses.push_back(m.texture);
+  }
+  ctx.batch->Custom(signature, region, std::move(uses), [job](const SDL_Rect& area) { job.Draw(area); });
+}
+
+void SpriteMaskCompositor::MaskJob::Draw(const SDL_Rect& area) const {
+  RenderContext context = ctx;
+  SDL_Renderer* r = context.renderer;
+  // The scratch targets are looked up when drawn: the cache may have made
+  // them again since the drawing was recorded.
+  TextureCache& cache = *context.textures;
+  SDL_Texture* k = cache.Target("#mask-k-" + size, width, height).texture;
+  SDL_Texture* ik = cache.Target("#mask-ik-" + size, width, height).texture;
+  SDL_Texture* p = cache.Target("#mask-p-" + size, width, height).texture;
+  SDL_Texture* q = cache.Target("#mask-q-" + size, width, height).texture;
+  if (!k || !ik || !p || !q) return;
   SDL_Texture* output = SDL_GetRenderTarget(r);
   SDL_BlendMode drawMode;
   SDL_GetRenderDrawBlendMode(r, &drawMode);
-  Passes passes(ctx, region);
+  Passes passes(context, area);
+  const SDL_Rect region = area;
 
   // K and IK: coverage (white masks over black) and its complement (black
   // masks over white); which is which depends on inside or outside.
@@ -171,7 +198,7 @@ void SpriteMaskCompositor::DrawQuad(RenderContext& ctx, SDL_Texture* texture, co
   passes.Copy(ik, q, SDL_BLENDMODE_ADD);
 
   // The output keeps what the sprite does not cover, then gets the sprite.
-  SDL_SetRenderTarget(r, output);
+  SetDrawTarget(r, output);
   SDL_SetTextureBlendMode(q, SDL_BLENDMODE_MOD);
   SDL_RenderCopy(r, q, &region, &region);
   SDL_SetTextureBlendMode(p, SDL_BLENDMODE_ADD);

@@ -13,17 +13,39 @@
 // The alpha of the output is left as it was.
 #include <SDL_render.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderContext.h"
 #include "engine/render/SpriteMaskInteraction.h"
 
 namespace engine {
 
 class Renderer;
-struct RenderContext;
 
 class SpriteMaskCompositor {
  public:
   static void DrawQuad(RenderContext& context, SDL_Texture* texture, const SDL_Vertex (&quad)[4],
                        SpriteMaskInteraction interaction, const Renderer& renderer);
+
+  struct MaskQuad {
+    SDL_Texture* texture;
+    SDL_Vertex corners[4];
+  };
+
+ private:
+  // One masked drawing, kept until the frame is drawn: the passes run within
+  // whatever part of its rectangle has to be drawn.
+  struct MaskJob {
+    RenderContext ctx;
+    SDL_Texture* texture = nullptr;
+    SDL_Vertex quad[4];
+    std::vector<MaskQuad> masks;
+    bool inside = true;
+    std::string size;  // names the scratch targets
+    int width = 0, height = 0;
+    void Draw(const SDL_Rect& area) const;
+  };
 };
 
 }  // namespace engine

@@ -227,9 +227,10 @@ TEST_F(TicTacToeTest, TheWinKeyEndsThePlayAndPutsTheHandAway) {
 }
 
 TEST_F(TicTacToeTest, RestartReloadsTheGame) {
-  Controller* before = game();
+  // A handle, not the address: the new controller may be made where the old one was.
+  Handle<Controller> before = game();
   before->Restart();
-  ASSERT_TRUE(h->RunUntil([before] { return game() && game() != before; }, 5));
+  ASSERT_TRUE(h->RunUntil([before] { return game() && !before; }, 5));
   h->Step();
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Tic-Tac-Toe");
   EXPECT_EQ(Board(), ".........");

@@ -1,0 +1,124 @@
+// Drawing a frame only where it differs from the last one: which rectangles
+// the comparison marks, and real frames drawn that way against the same
+// frames drawn whole.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../ui/UiFixture.h"
+#include "engine/render/FrameDamage.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+using enginetest::UiTest;
+
+namespace {
+
+bool Covers(const std::vector<SDL_Rect>& areas, int x, int y) {
+  for (const SDL_Rect& a : areas)
+    if (x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return true;
+  return false;
+}
+
+long long Area(const std::vector<SDL_Rect>& areas) {
+  long long n = 0;
+  for (const SDL_Rect& a : areas) n += static_cast<long long>(a.w) * a.h;
+  return n;
+}
+
+const DrawnItem kBack{1, {0, 0, 640, 360}};
+const DrawnItem kA{2, {100, 100, 50, 50}};
+const DrawnItem kB{3, {120, 120, 50, 50}};
+const DrawnItem kC{4, {400, 200, 30, 30}};
+
+struct DamageCase {
+  const char* what;
+  std::vector<DrawnItem> previous, current;
+  std::vector<SDL_Point> marked, untouched;
+};
+
+TEST(FrameDamage, MarksWhatChangedAndNothingElse) {
+  const DrawnItem aMoved{5, {300, 40, 50, 50}};
+  const std::vector<DamageCase> cases = {
+      {"the same frame", {kBack, kA, kB, kC}, {kBack, kA, kB, kC}, {}, {{125, 125}, {5, 5}}},
+      {"one drawing moved", {kBack, kA, kC}, {kBack, aMoved, kC}, {{101, 101}, {320, 60}}, {{410, 210}, {5, 5}}},
+      // Where they overlap the order shows; elsewhere each covers alone.
+      {"two overlapping drawings swapped", {kBack, kA, kB}, {kBack, kB, kA}, {{101, 101}, {130, 130}}, {{410, 210}}},
+      {"a drawing added in the middle", {kBack, kA, kC}, {kBack, kA, kB, kC}, {{165, 165}}, {{101, 101}, {410, 210}}},
+      {"a drawing gone", {kBack, kA, kB, kC}, {kBack, kA, kC}, {{165, 165}}, {{101, 101}, {410, 210}}},
+      {"the background changed", {kBack, kA}, {{9, kBack.bounds}, kA}, {{5, 5}, {639, 359}, {125, 125}}, {}},
+  };
+  for (const DamageCase& c : cases) {
+    const std::vector<SDL_Rect> areas = FrameDamage(c.previous, c.current, 640, 360);
+    for (SDL_Point p : c.marked) EXPECT_TRUE(Covers(areas, p.x, p.y)) << c.what << ": (" << p.x << ", " << p.y << ")";
+    for (SDL_Point p : c.untouched)
+      EXPECT_FALSE(Covers(areas, p.x, p.y)) << c.what << ": (" << p.x << ", " << p.y << ")";
+    // Rectangles never overlap, so nothing is drawn twice.
+    for (size_t i = 0; i < areas.size(); ++i)
+      for (size_t j = i + 1; j < areas.size(); ++j) EXPECT_FALSE(SDL_HasIntersection(&areas[i], &areas[j])) << c.what;
+  }
+}
+
+TEST(FrameDamage, StaysInsideTheOutputAndJoinsScatteredChanges) {
+  const std::vector<SDL_Rect> edge = FrameDamage({}, {{1, {-40, 330, 100, 100}}}, 640, 360);
+  ASSERT_EQ(edge.size(), 1u);
+  EXPECT_EQ(edge[0].x, 0);
+  EXPECT_EQ(edge[0].y + edge[0].h, 360);
+  EXPECT_TRUE(FrameDamage({}, {{1, {700, 400, 10, 10}}}, 640, 360).empty());
+
+  // Sparks all over: one rectangle rather than a hundred replays.
+  std::vector<DrawnItem> sparks;
+  for (int i = 0; i < 100; ++i) sparks.push_back({static_cast<uint64_t>(i + 10), {(i % 10) * 64, (i / 10) * 36, 4, 4}});
+  const std::vector<SDL_Rect> joined = FrameDamage({}, sparks, 640, 360);
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_GE(Area(joined), 576LL * 324);
+}
+
+class DamagedFrameTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    GeometryBatch::SetVerifyDamage(true);
+  }
+  void TearDown() override {
+    GeometryBatch::SetVerifyDamage(false);
+    UiTest::TearDown();
+  }
+};
+
+TEST_F(DamagedFrameTest, MovingSpriteLeavesNothingBehindAndStillFramesCostNothing) {
+  MakeCamera(Color{0.2f, 0.4f, 0.3f});
+  GameObject& back = GameObject::Create("Back");
+  back.AddComponent<SpriteRenderer>().sprite = Sprite("art/blue.svg");
+  back.transform().SetLocalScale({20, 12, 1});
+  GameObject& mover = GameObject::Create("Mover");
+  auto& sr = mover.AddComponent<SpriteRenderer>();
+  sr.sprite = Sprite("art/red.svg");
+  sr.color = Color{1, 1, 1, 0.6f};
+  Step(10);
+  const Color before = graphics->ReadPixel(667, 375);
+  Step(1);
+  EXPECT_EQ(graphics->lastDamagedPixels(), 0) << "a frame like the last one is drawn again";
+
+  mover.transform().SetPosition({3, 1.5f});
+  Step(1);
+  const long long moved = graphics->lastDamagedPixels();
+  EXPECT_GT(moved, 0);
+  EXPECT_LT(moved, 1334LL * 750 / 4) << "only around the old and new places";
+  // Where it was shows the background again, not a trail of blended copies.
+  const Color uncovered = graphics->ReadPixel(667, 375);
+  EXPECT_FALSE(enginetest::NearColor(uncovered, before));
+  Step(5);
+  EXPECT_TRUE(enginetest::NearColor(graphics->ReadPixel(667, 375), uncovered));
+  EXPECT_EQ(GeometryBatch::damageMismatches(), 0);
+
+  // Drawing whole every frame gives the same picture.
+  GeometryBatch::SetDamageTracking(false);
+  Step(1);
+  EXPECT_EQ(graphics->lastDamagedPixels(), 1334LL * 750);
+  EXPECT_TRUE(enginetest::NearColor(graphics->ReadPixel(667, 375), uncovered));
+  GeometryBatch::SetDamageTracking(true);
+}
+
+}  // namespace
