@@ -129,7 +129,11 @@ TextTexture TextCache::Build(std::string_view text, const TextStyle& style) {
     }
     y += LineAdvance(metrics[i], style);
   }
-  out.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+  // Kept text lives in a streaming RGBA32 texture, whose own pixels our
+  // compositor reads.
+  out.texture = keepPixels_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                                out.width, out.height)
+                            : SDL_CreateTextureFromSurface(renderer_, canvas);
   if (out.texture) {
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);

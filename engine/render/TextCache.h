@@ -35,8 +35,8 @@ struct TextTexture {
 
 class TextCache {
  public:
-  // With `keepPixels`, a CPU copy of each texture is kept for our own
-  // software compositor (SoftwarePixels).
+  // With `keepPixels` (a software renderer), each texture is one our own
+  // compositor can read (SoftwarePixels).
   explicit TextCache(SDL_Renderer* renderer, bool keepPixels = false);
   ~TextCache();
   TextCache(const TextCache&) = delete;

@@ -82,7 +82,11 @@ void TextureCache::Clear() {
 
 SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) const {
   if (!renderer_ || !surface) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  // Kept pictures live in streaming RGBA32 textures, whose own pixels our
+  // compositor reads, so no copy is held beside them.
+  SDL_Texture* t = keepPixels_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                                   surface->w, surface->h)
+                               : SDL_CreateTextureFromSurface(renderer_, surface);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -221,8 +225,10 @@ PictureTexture TextureCache::Streaming(std::string_view key, const SDL_Surface* 
     m.version = version - 1;  // not uploaded yet
   }
   if (m.version != version) {
-    SDL_UpdateTexture(m.texture.texture, nullptr, pixels->pixels, pixels->pitch);
-    if (keepPixels_) SoftwarePixels::Keep(m.texture.texture, *pixels);
+    if (keepPixels_)
+      SoftwarePixels::Keep(m.texture.texture, *pixels);
+    else
+      SDL_UpdateTexture(m.texture.texture, nullptr, pixels->pixels, pixels->pitch);
     m.version = version;
   }
   MarkUsed(m.texture);

@@ -29,8 +29,8 @@ struct PictureTexture {
 
 class TextureCache {
  public:
-  // With `keepPixels`, a CPU copy of every texture made from pixels is kept
-  // for our own software compositor (SoftwarePixels).
+  // With `keepPixels` (a software renderer), every texture made from pixels
+  // is one our own compositor can read (SoftwarePixels).
   explicit TextureCache(SDL_Renderer* renderer, bool keepPixels = false);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
