@@ -170,14 +170,27 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
     e.steadyHeight = exact;
     e.steadyCount = 1;
   }
-  // Reuse a raster that is big enough but not so big that it shimmers.
+  // Reuse a raster that is big enough but not so big that it shimmers; the
+  // bucket's own height always qualifies, or tiny drawings (a bucket of 8
+  // for a need of 2) would get a new raster on every request.
+  const int bucket = std::min(BucketHeight(needed), static_cast<int>(maxHeight));
+  const float largest = std::max(needed * 2 + 1, static_cast<float>(bucket));
   if (!steady)
     for (const PictureTexture& r : e.rasters)
-      if (r.height + 0.5f >= needed && r.height <= needed * 2 + 1) {
+      if (r.height + 0.5f >= needed && r.height <= largest) {
         MarkUsed(r);
         return r;
       }
-  int height = steady ? exact : std::min(BucketHeight(needed), static_cast<int>(maxHeight));
+  if (e.rasters.size() >= kMaxRastersPerPicture && !MakeRoom(e)) {
+    // Every raster is drawn this frame: the closest one that covers the
+    // drawing, else the largest.
+    for (const PictureTexture& r : e.rasters)
+      if (r.height + 0.5f >= needed || &r == &e.rasters.back()) {
+        MarkUsed(r);
+        return r;
+      }
+  }
+  int height = steady ? exact : bucket;
   SurfacePtr surface = Pictures::RasterizeSvg(source, 0, height);
   SDL_Texture* t = MakeTexture(surface.get());
   if (!t) {
@@ -189,6 +202,19 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
                              [](const PictureTexture& a, int h) { return a.height < h; });
   e.rasters.insert(at, r);
   return r;
+}
+
+bool TextureCache::MakeRoom(Entry& e) {
+  auto oldest = e.rasters.end();
+  for (auto it = e.rasters.begin(); it != e.rasters.end(); ++it)
+    if (lastUsed_[it->slot] < frame_ && (oldest == e.rasters.end() || lastUsed_[it->slot] < lastUsed_[oldest->slot]))
+      oldest = it;
+  if (oldest == e.rasters.end()) return false;
+  Release(*oldest);
+  e.rasters.erase(oldest);
+  // Holders of the released pointer must ask again.
+  generation_ = NextGeneration();
+  return true;
 }
 
 TextureCache::Made* TextureCache::FindMade(std::string_view key) {

@@ -47,7 +47,9 @@ class TextureCache {
   // Largest texture side rasterised (drawings larger than that are upscaled).
   static constexpr int kMaxSide = 4096;
   // A picture asked for at the same pixel height this many times in a row
-  // gets a raster of exactly that height (at most this many per picture).
+  // gets a raster of exactly that height. A picture holds at most
+  // kMaxRastersPerPicture rasters: past that, a new one replaces the one
+  // drawn longest ago (never one drawn this frame).
   static constexpr int kSteadyDraws = 3;
   static constexpr size_t kMaxRastersPerPicture = 8;
 
@@ -97,6 +99,9 @@ class TextureCache {
     int steadyCount = 0;
   };
   Entry& EntryFor(const PictureSource& source);
+  // Releases the raster drawn longest ago, unless every one was drawn this
+  // frame; false when none was released.
+  bool MakeRoom(Entry& e);
   PictureTexture Keep(SDL_Texture* texture, int width, int height);
   void Release(PictureTexture& t);
 
