@@ -60,10 +60,13 @@ bool CopyScaled(const TexelView& texture, const SDL_Rect& source, const SDL_FRec
   // from the far side back (as SDL does, and as triangles with swapped
   // texture coordinates do).
   const double sx = source.w / static_cast<double>(to.w), sy = source.h / static_cast<double>(to.h);
-  const double along = (x0 + 0.5 - to.x) * sx;
+  // Stepped from the copy's own first column, whatever the clip, so a copy
+  // drawn in pieces gives exactly the pixels it gives whole.
+  const int xFirst = static_cast<int>(std::ceil(to.x - 0.5));
+  const double along = (xFirst + 0.5 - to.x) * sx;
   spans::SpanStart at;
-  at.u = spans::ToFixed(flipX ? source.x + source.w - along : source.x + along);
   paint.du = spans::ToFixed(flipX ? -sx : sx);
+  at.u = spans::ToFixed(flipX ? source.x + source.w - along : source.x + along) + paint.du * (x0 - xFirst);
   auto* base = static_cast<uint8_t*>(target.pixels);
   for (int y = y0; y < y1; ++y) {
     const double down = (y + 0.5 - to.y) * sy;

@@ -135,7 +135,7 @@ struct Sampler {
 };
 
 template <Source kSource>
-bool NeedsClamp(int n, const SpanStart& at, const Paint& p) {
+inline bool NeedsClamp(int n, const SpanStart& at, const Paint& p) {
   const int64_t ue = at.u + p.du * (n - 1), ve = at.v + p.dv * (n - 1);
   auto outside = [](int64_t a, int64_t b, int lo, int hi) {
     return (std::min(a, b) >> 16) < lo || (std::max(a, b) >> 16) > hi;
@@ -171,6 +171,25 @@ void UniformSpan(uint32_t* d, int n, const SpanStart& at, const Paint& p) {
   UniformRun<kMode, kTint, kPremul, kSource, false>(d, n, at, p);
 }
 
+// dst = src + dst * (1 - src alpha) for one premultiplied colour, on bytes
+// in blocks of a fixed size, which compilers vectorise even at -O2.
+void BlendConstant(uint32_t* d, int n, uint32_t s) {
+  constexpr int kBlock = 8;  // pixels
+  const uint32_t keep = 255 - (s >> 24);
+  uint8_t colour[kBlock * 4];
+  for (int k = 0; k < kBlock * 4; ++k) colour[k] = static_cast<uint8_t>(Channel(s, k & 3));
+  auto* bytes = reinterpret_cast<uint8_t*>(d);
+  int i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    uint8_t* b = bytes + static_cast<ptrdiff_t>(i) * 4;
+    for (int k = 0; k < kBlock * 4; ++k) {
+      const auto v = static_cast<uint16_t>(b[k] * keep);
+      b[k] = static_cast<uint8_t>(colour[k] + ((v + 1 + (v >> 8)) >> 8));
+    }
+  }
+  for (; i < n; ++i) d[i] = s + ScaleAll(d[i], keep);
+}
+
 // One colour over the whole span: fills, tints, untextured polygons.
 template <SDL_BlendMode kMode>
 void FillSpan(uint32_t* d, int n, const SpanStart&, const Paint& p) {
@@ -179,8 +198,7 @@ void FillSpan(uint32_t* d, int n, const SpanStart&, const Paint& p) {
     const uint32_t a = s >> 24;
     if (a == 0) return;
     if (a == 255) return std::fill(d, d + n, s);
-    const uint32_t keep = 255 - a;
-    for (int i = 0; i < n; ++i) d[i] = s + ScaleAll(d[i], keep);
+    BlendConstant(d, n, s);
   } else if constexpr (kMode == SDL_BLENDMODE_NONE) {
     std::fill(d, d + n, s);
   } else {
@@ -282,11 +300,6 @@ bool BlendSupported(SDL_BlendMode blend, bool premultiplied) {
     case SDL_BLENDMODE_NONE: return !premultiplied;
     default: return false;
   }
-}
-
-int64_t ToFixed(double v) {
-  constexpr double kLimit = 1073741824.0 * 65536.0;
-  return std::llround(std::clamp(v * 65536.0, -kLimit, kLimit));
 }
 
 SpanFn ChooseSpan(Paint& p) {

@@ -62,7 +62,21 @@ bool SetTexture(Paint& paint, const TexelView* texture);
 bool UsableTarget(const SDL_Surface& target);
 bool BlendSupported(SDL_BlendMode blend, bool premultiplied);
 
-// 16.16 fixed point, held within +-2^30 so later steps cannot overflow.
-int64_t ToFixed(double v);
+// The nearest integer (halves up), without a library call: v within +-2^62.
+inline int64_t Round(double v) {
+  const double h = v + 0.5;
+  const auto i = static_cast<int64_t>(h);
+  return i - (static_cast<double>(i) > h);
+}
+
+// 16.16 fixed point of a finite value, held within +-2^30 so later steps
+// cannot overflow.
+inline int64_t ToFixed(double v) {
+  constexpr double kLimit = 1073741824.0 * 65536.0;
+  double f = v * 65536.0;
+  f = f > kLimit ? kLimit : f;
+  f = f < -kLimit ? -kLimit : f;
+  return Round(f);
+}
 
 }  // namespace engine::spans

@@ -322,6 +322,38 @@ TEST(SoftwareTrianglesLimits, DrawsNothingForFlatTrianglesAndRefusesWhatItCannot
   EXPECT_EQ(0, std::memcmp(start->pixels, target->pixels, static_cast<size_t>(kH) * start->pitch));
 }
 
+// Drawn in pieces (clip rectangles tiling the surface) a drawing must give
+// exactly the pixels it gives whole. A quad drawn in one call must cover
+// exactly the pixels of its two triangles drawn one by one, whether its
+// corners lie on one plane (it is then drawn whole, its texels stepped
+// along whole rows, so they may round differently at a texel's border) or
+// not (a trapezoid of texture, drawn as two triangles).
+TEST(SoftwareTrianglesPieces, TilesAndSeparateTrianglesGiveTheSamePixels) {
+  SurfacePtr sharp = Noise(128, 96), smooth = Picture(384, 384);
+  const TexelView sharpView{static_cast<const uint8_t*>(sharp->pixels), sharp->pitch, 128, 96, false};
+  const TexelView smoothView{static_cast<const uint8_t*>(smooth->pixels), smooth->pitch, 384, 384, false};
+  Shape trapezoid = kTurned;
+  trapezoid.vertices[2].tex_coord = {0.7f, 0.9f};
+  const Shape shaded = Coloured(kTurned, {{255, 0, 0, 255}, {0, 255, 0, 200}, {0, 0, 255, 90}, {255, 255, 0, 255}});
+  const Shape* shapes[] = {&kTurned, &trapezoid, &shaded};
+  for (const Shape* s : shapes) {
+    const std::string name = "shape " + std::to_string(s - shapes[0]);
+    auto draw = [&](const TexelView& view, const int* indices, int count, const SDL_Rect& clip, SDL_Surface& target) {
+      ASSERT_TRUE(RasterizeTriangles(&view, s->vertices.data(), 4, indices, count, SDL_BLENDMODE_BLEND, clip, target));
+    };
+    SurfacePtr whole = Backdrop(), tiled = Copy(*whole);
+    draw(sharpView, s->indices.data(), 6, kEverywhere, *whole);
+    for (int ty = 0; ty < kH; ty += 37)
+      for (int tx = 0; tx < kW; tx += 53) draw(sharpView, s->indices.data(), 6, {tx, ty, 53, 37}, *tiled);
+    EXPECT_EQ(0, std::memcmp(whole->pixels, tiled->pixels, static_cast<size_t>(kH) * whole->pitch)) << name;
+
+    SurfacePtr start = Backdrop(), quad = Copy(*start), halves = Copy(*start);
+    draw(smoothView, s->indices.data(), 6, kEverywhere, *quad);
+    for (int t = 0; t < 2; ++t) draw(smoothView, s->indices.data() + 3 * t, 3, kEverywhere, *halves);
+    ExpectAgree(*start, *quad, *halves, {}, kEverywhere, name + " as two triangles");
+  }
+}
+
 struct CopyCase {
   const char* name;
   SDL_Rect source;
