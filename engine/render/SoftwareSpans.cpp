@@ -35,6 +35,16 @@ inline uint32_t Premultiply(uint32_t p, uint32_t a) { return (ScaleAll(p, a) & 0
 // a premultiplied channel is at most its alpha.
 inline uint32_t Over(uint32_t p, uint32_t d) { return p + ScaleAll(d, 255 - (p >> 24)); }
 
+// Over() for a straight texel of alpha a, in one pass: each colour channel
+// (s * a + d * (1 - a)) / 255, rounded down once instead of twice (so up to
+// a level above SDL's), alpha exactly SDL's a + d.a * (1 - a).
+inline uint32_t OverStraight(uint32_t t, uint32_t a, uint32_t d) {
+  const uint32_t keep = 255 - a, s = t | 0xFF000000u;
+  const uint32_t rb = MulLanes((s & kLanes) * a + (d & kLanes) * keep);
+  const uint32_t ga = MulLanes(((s >> 8) & kLanes) * a + ((d >> 8) & kLanes) * keep);
+  return rb | (ga << 8);
+}
+
 // dst + src per colour channel, saturated; the target's alpha stays.
 inline uint32_t AddSaturated(uint32_t p, uint32_t d) {
   uint32_t rb = (p & kLanes) + (d & kLanes);
@@ -157,8 +167,10 @@ void UniformRun(uint32_t* d, int n, const SpanStart& at, const Paint& p) {
       if constexpr (kMode == SDL_BLENDMODE_BLEND && kTint == Tint::White) {
         if (a == 255) {
           d[i] = t;
-          continue;
+        } else {
+          d[i] = kPremul ? Over(t, d[i]) : OverStraight(t, a, d[i]);
         }
+        continue;
       }
     }
     Put<kMode>(d[i], Shade<kMode, kTint, kPremul>(t, p.colour, p.factor));

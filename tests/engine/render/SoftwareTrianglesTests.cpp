@@ -352,6 +352,18 @@ TEST(SoftwareTrianglesPieces, TilesAndSeparateTrianglesGiveTheSamePixels) {
     for (int t = 0; t < 2; ++t) draw(smoothView, s->indices.data() + 3 * t, 3, kEverywhere, *halves);
     ExpectAgree(*start, *quad, *halves, {}, kEverywhere, name + " as two triangles");
   }
+
+  // The same for a stretched, mirrored copy off the pixel grid.
+  SurfacePtr whole = Backdrop(), tiled = Copy(*whole);
+  const SDL_Rect source{3, 5, 97, 71};
+  const SDL_FRect to{-20.6f, 13.3f, 301.7f, 190.2f};
+  ASSERT_TRUE(
+      CopyScaled(sharpView, source, to, {255, 255, 255, 255}, true, false, SDL_BLENDMODE_BLEND, kEverywhere, *whole));
+  for (int ty = 0; ty < kH; ty += 37)
+    for (int tx = 0; tx < kW; tx += 53)
+      ASSERT_TRUE(CopyScaled(sharpView, source, to, {255, 255, 255, 255}, true, false, SDL_BLENDMODE_BLEND,
+                             {tx, ty, 53, 37}, *tiled));
+  EXPECT_EQ(0, std::memcmp(whole->pixels, tiled->pixels, static_cast<size_t>(kH) * whole->pitch)) << "copy";
 }
 
 struct CopyCase {
