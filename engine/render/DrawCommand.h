@@ -34,6 +34,8 @@ struct DrawCommand {
   // rasteriser and scaled blitter round differently once clipped, so what
   // they draw is only ever drawn whole.
   bool splittable = false;
+  // A drawing of its own that says it may be cut.
+  bool cuttable = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "engine/render/SoftwareCompositor.h"
 #include "engine/render/SoftwarePixels.h"
+#include "engine/render/SoftwareScaledCopy.h"
+#include "engine/render/SoftwareTriangles.h"
 #include "engine/render/TextureVersions.h"
 
 namespace engine {
@@ -302,8 +304,8 @@ void GeometryBatch::Clear(SDL_Color color) {
   Submit(std::move(cmd));
 }
 
-void GeometryBatch::Custom(uint64_t signature, const SDL_Rect& bounds, std::vector<SDL_Texture*> uses,
-                           CustomDraw draw) {
+void GeometryBatch::Custom(uint64_t signature, const SDL_Rect& bounds, std::vector<SDL_Texture*> uses, CustomDraw draw,
+                           bool cuttable) {
   if (!renderer_ || !draw) return;
   Flush();
   Command cmd;
@@ -312,6 +314,7 @@ void GeometryBatch::Custom(uint64_t signature, const SDL_Rect& bounds, std::vect
   cmd.bounds = bounds;
   cmd.uses = std::move(uses);
   cmd.custom = std::move(draw);
+  cmd.cuttable = cuttable;
   Submit(std::move(cmd));
 }
 
@@ -429,7 +432,7 @@ void GeometryBatch::Submit(Command&& cmd) {
   }
   cmd.signature = sig.value();
   cmd.splittable = Splittable(cmd);
-  if (cmd.kind == Command::Kind::Copy && cmd.splittable) ++composited_;
+  if ((cmd.kind == Command::Kind::Copy || cmd.kind == Command::Kind::Geometry) && cmd.splittable) ++composited_;
   drawn_.push_back({cmd.signature, cmd.bounds});
   if (cmd.kind != Command::Kind::Clear) ++drawCalls_;
 
@@ -449,57 +452,83 @@ bool GeometryBatch::Splittable(const Command& cmd) const {
   switch (cmd.kind) {
     case Command::Kind::Clear:
     case Command::Kind::Fill: return true;
-    case Command::Kind::Copy: {
-      // What our compositor will take (see Composite).
-      if (!gOwnCompositor || cmd.blend != SDL_BLENDMODE_BLEND) return false;
-      const SoftwarePixels* picture = SoftwarePixels::Find(cmd.texture);
-      if (!picture) return false;
-      float sx = 1, sy = 1;
-      int lw = 0, lh = 0;
-      SDL_RenderGetScale(renderer_, &sx, &sy);
-      SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-      if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
-      if (picture->uniform()) return true;
-      if (cmd.flip == SDL_FLIP_NONE) return cmd.to.w == cmd.source.w && cmd.to.h == cmd.source.h;
-      return static_cast<int>(cmd.toF.w) == cmd.source.w && static_cast<int>(cmd.toF.h) == cmd.source.h;
-    }
-    case Command::Kind::Geometry:
-    case Command::Kind::Custom: return false;
+    case Command::Kind::Copy:
+    case Command::Kind::Geometry: return OwnDrawing(cmd, nullptr);
+    case Command::Kind::Custom: return cmd.cuttable && gOwnCompositor && target_;
   }
   return false;
+}
+
+// Our own code draws it (compositor, rasteriser or scaled copy), straight
+// into the output: each pixel then depends only on where it is, so the
+// drawing may be cut anywhere.
+bool GeometryBatch::OwnDrawing(const Command& cmd, TexelView* texels) const {
+  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || !renderer_) return false;
+  if (cmd.blend != SDL_BLENDMODE_BLEND && cmd.blend != SDL_BLENDMODE_ADD && cmd.blend != SDL_BLENDMODE_MOD &&
+      cmd.blend != SDL_BLENDMODE_NONE)
+    return false;
+  float sx = 1, sy = 1;
+  int lw = 0, lh = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
+  if (cmd.kind == Command::Kind::Geometry && !cmd.texture) return true;
+  const SoftwarePixels* picture = SoftwarePixels::Find(cmd.texture);
+  if (!picture) return false;
+  if (cmd.kind == Command::Kind::Geometry) {
+    // SDL multiplies texels by the texture's own modulation too; ours are
+    // always left neutral, but a texture that is not cannot be ours.
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(cmd.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(cmd.texture, &a);
+    if ((r & g & b & a) != 255) return false;
+  }
+  const TexelView view = picture->texels();
+  if (view.premultiplied && cmd.blend != SDL_BLENDMODE_BLEND && cmd.blend != SDL_BLENDMODE_ADD) return false;
+  if (texels) *texels = view;
+  return true;
 }
 
 std::vector<SDL_Rect> GeometryBatch::DamageAreas(const SDL_Rect& full) const {
   if (wholeNext_) return {full};
   std::vector<SDL_Rect> areas = FrameDamage(lastDrawn_, drawn_, full.w, full.h);
   if (areas.empty()) return areas;
+  // A drawing that must not be cut goes whole into one rectangle: grow the
+  // rectangle it reaches over it, and join whatever the grown one then
+  // overlaps, until every such drawing lies in one rectangle or in none
+  // and no two rectangles overlap.
   SDL_Rect reach;
-  bool together = false;
-  for (const Command& cmd : commands_) {
-    if (cmd.splittable) continue;
-    for (const SDL_Rect& area : areas)
-      if (Overlap(cmd.bounds, area, reach)) together = true;
-    if (together) break;
-  }
-  if (!together) return areas;
-  // One rectangle, grown until it holds every drawing that must not be cut.
-  SDL_Rect all = areas[0];
-  for (const SDL_Rect& area : areas) SDL_UnionRect(&all, &area, &all);
-  for (bool grown = true; grown;) {
-    grown = false;
+  for (bool changed = true; changed;) {
+    changed = false;
     for (const Command& cmd : commands_) {
-      if (cmd.splittable || !Overlap(cmd.bounds, all, reach)) continue;
-      if (reach.w == cmd.bounds.w && reach.h == cmd.bounds.h) continue;
-      SDL_UnionRect(&all, &cmd.bounds, &all);
-      grown = true;
+      if (cmd.splittable) continue;
+      for (size_t i = 0; i < areas.size(); ++i) {
+        if (!Overlap(cmd.bounds, areas[i], reach)) continue;
+        if (reach.w == cmd.bounds.w && reach.h == cmd.bounds.h) break;  // already inside
+        SDL_UnionRect(&areas[i], &cmd.bounds, &areas[i]);
+        changed = true;
+        break;
+      }
     }
+    for (size_t i = 0; i < areas.size(); ++i)
+      for (size_t j = i + 1; j < areas.size();) {
+        if (Overlap(areas[i], areas[j], reach)) {
+          SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+          areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+          changed = true;
+          j = i + 1;
+        } else {
+          ++j;
+        }
+      }
   }
-  return {all};
+  return areas;
 }
 
 void GeometryBatch::Execute(Command& cmd) {
   switch (cmd.kind) {
     case Command::Kind::Geometry: {
+      if (RasterizeOwn(cmd)) break;
       SDL_BlendMode before = SDL_BLENDMODE_BLEND;
       if (cmd.texture) {
         SDL_GetTextureBlendMode(cmd.texture, &before);
@@ -546,6 +575,74 @@ void GeometryBatch::Execute(Command& cmd) {
   }
 }
 
+SDL_Surface* GeometryBatch::OutputForOwnDrawing() {
+  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || !renderer_ || SDL_GetRenderTarget(renderer_))
+    return nullptr;
+  float sx = 1, sy = 1;
+  int lw = 0, lh = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return nullptr;
+  SDL_RenderFlush(renderer_);
+  return target_;
+}
+
+// The current clip rectangle in output pixels (the viewport, narrowed).
+SDL_Rect GeometryBatch::CurrentClip() const {
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  if (!SDL_RenderIsClipEnabled(renderer_)) return viewport;
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer_, &clip);
+  clip.x += viewport.x;
+  clip.y += viewport.y;
+  SDL_Rect out{0, 0, 0, 0};
+  if (!Overlap(viewport, clip, out)) return {0, 0, 0, 0};
+  return out;
+}
+
+bool GeometryBatch::RasterizeOwn(const Command& cmd) {
+  TexelView texels;
+  if (SDL_GetRenderTarget(renderer_) || !OwnDrawing(cmd, &texels)) return false;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const SDL_Rect clip = CurrentClip();
+  if (clip.w <= 0 || clip.h <= 0) return true;
+  const SDL_Vertex* v = frameVertices_.data() + cmd.vertexBegin;
+  std::vector<SDL_Vertex> moved;
+  if (viewport.x != 0 || viewport.y != 0) {
+    moved.assign(v, v + cmd.vertexCount);
+    for (SDL_Vertex& p : moved) {
+      p.position.x += static_cast<float>(viewport.x);
+      p.position.y += static_cast<float>(viewport.y);
+    }
+    v = moved.data();
+  }
+  // What SDL still has queued lies under these triangles.
+  SDL_RenderFlush(renderer_);
+  return RasterizeTriangles(cmd.texture ? &texels : nullptr, v, static_cast<int>(cmd.vertexCount),
+                            frameIndices_.data() + cmd.indexBegin, static_cast<int>(cmd.indexCount), cmd.blend, clip,
+                            *target_);
+}
+
+bool GeometryBatch::CopyOwn(const Command& cmd) {
+  TexelView texels;
+  if (SDL_GetRenderTarget(renderer_) || !OwnDrawing(cmd, &texels)) return false;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const SDL_Rect clip = CurrentClip();
+  if (clip.w <= 0 || clip.h <= 0) return true;
+  // As SDL: a plain copy goes to whole pixels, a mirrored one to its float rectangle.
+  SDL_FRect to = cmd.flip == SDL_FLIP_NONE ? SDL_FRect{static_cast<float>(cmd.to.x), static_cast<float>(cmd.to.y),
+                                                       static_cast<float>(cmd.to.w), static_cast<float>(cmd.to.h)}
+                                           : cmd.toF;
+  to.x += static_cast<float>(viewport.x);
+  to.y += static_cast<float>(viewport.y);
+  SDL_RenderFlush(renderer_);
+  return CopyScaled(texels, cmd.source, to, cmd.color, (cmd.flip & SDL_FLIP_HORIZONTAL) != 0,
+                    (cmd.flip & SDL_FLIP_VERTICAL) != 0, cmd.blend, clip, *target_);
+}
+
 void GeometryBatch::ExecuteCopy(Command& cmd) {
   SDL_Texture* texture = cmd.texture;
   SDL_BlendMode before = SDL_BLENDMODE_BLEND;
@@ -556,7 +653,7 @@ void GeometryBatch::ExecuteCopy(Command& cmd) {
   const SDL_Rect mirrored{static_cast<int>(cmd.toF.x), static_cast<int>(cmd.toF.y), static_cast<int>(cmd.toF.w),
                           static_cast<int>(cmd.toF.h)};
   // Unscaled, or a picture of one colour at any scale (a full-screen tint).
-  if (!Composite(texture, cmd.source, flip == SDL_FLIP_NONE ? cmd.to : mirrored, cmd.color, flip)) {
+  if (!Composite(texture, cmd.source, flip == SDL_FLIP_NONE ? cmd.to : mirrored, cmd.color, flip) && !CopyOwn(cmd)) {
     // Opaque pictures at full opacity overwrite: no per-pixel blending.
     const bool overwrite =
         cmd.blend == SDL_BLENDMODE_BLEND && cmd.color.a == 255 && SDL_GetTextureUserData(texture) == &kOpaqueTextureTag;

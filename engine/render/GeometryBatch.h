@@ -21,6 +21,7 @@
 
 #include "engine/render/DrawCommand.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/TexelView.h"
 
 namespace engine {
 // Textures marked with this user data hold no transparent pixel, so a copy
@@ -75,8 +76,13 @@ class GeometryBatch {
   void Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to);
   // A drawing of its own, within `bounds` (output pixels): `signature` must
   // change whenever what it draws does, and `uses` lists the textures it
-  // reads.
-  void Custom(uint64_t signature, const SDL_Rect& bounds, std::vector<SDL_Texture*> uses, CustomDraw draw);
+  // reads. `cuttable`: drawn in pieces it gives the pixels it gives whole.
+  void Custom(uint64_t signature, const SDL_Rect& bounds, std::vector<SDL_Texture*> uses, CustomDraw draw,
+              bool cuttable = false);
+
+  // The output surface, with SDL's queue drawn, when our own code may draw
+  // into it now (headless, drawing onto the output); null otherwise.
+  SDL_Surface* OutputForOwnDrawing();
 
   // A frame onto the output: recorded from BeginFrame, drawn where it
   // changed by EndFrame.
@@ -87,7 +93,8 @@ class GeometryBatch {
 
   // Renderer calls made since ResetStats (geometry batches and copies).
   int drawCalls() const { return drawCalls_; }
-  // Of those, copies onto the output our compositor takes.
+  // Of those, drawings onto the output our own code takes (compositor,
+  // rasteriser, scaled copies) rather than SDL.
   int composited() const { return composited_; }
   // Output pixels drawn again in the last frame (all of them when drawn whole).
   long long lastDamagedPixels() const { return damagedPixels_; }
@@ -103,6 +110,11 @@ class GeometryBatch {
   void ExecuteCopy(Command& command);
   void Replay(const SDL_Rect& area);
   bool Splittable(const Command& command) const;
+  bool OwnDrawing(const Command& command, TexelView* texels) const;
+  SDL_Rect CurrentClip() const;
+  // Our rasteriser and scaled copy; false to leave the command to SDL.
+  bool RasterizeOwn(const Command& command);
+  bool CopyOwn(const Command& command);
   // Where this frame must be drawn again.
   std::vector<SDL_Rect> DamageAreas(const SDL_Rect& full) const;
   void DrawDeferredWhole();

@@ -10,6 +10,8 @@
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareMaskedQuad.h"
+#include "engine/render/SoftwarePixels.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextureCache.h"
 
@@ -151,10 +153,39 @@ void SpriteMaskCompositor::DrawQuad(RenderContext& ctx, SDL_Texture* texture, co
     mix(&m.corners, sizeof m.corners);
     uses.push_back(m.texture);
   }
-  ctx.batch->Custom(signature, region, std::move(uses), [job](const SDL_Rect& area) { job.Draw(area); });
+  const bool cuttable = job.OwnPictures();
+  ctx.batch->Custom(
+      signature, region, std::move(uses), [job](const SDL_Rect& area) { job.Draw(area); }, cuttable);
+}
+
+bool SpriteMaskCompositor::MaskJob::OwnPictures() const {
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  if (!SoftwarePixels::Find(texture) || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+    return false;
+  for (const MaskQuad& m : masks)
+    if (!SoftwarePixels::Find(m.texture)) return false;
+  return true;
+}
+
+// Straight into our own output when every picture is one we hold the texels
+// of; false to draw with SDL's passes.
+bool SpriteMaskCompositor::MaskJob::DrawOwn(const SDL_Rect& area) const {
+  if (!OwnPictures()) return false;
+  const SoftwarePixels* picture = SoftwarePixels::Find(texture);
+  std::vector<MaskCover> covers;
+  for (const MaskQuad& m : masks) {
+    const SoftwarePixels* cover = SoftwarePixels::Find(m.texture);
+    if (!cover) return false;
+    MaskCover c{cover->texels(), {}};
+    std::copy(std::begin(m.corners), std::end(m.corners), c.corners);
+    covers.push_back(c);
+  }
+  SDL_Surface* output = ctx.batch ? ctx.batch->OutputForOwnDrawing() : nullptr;
+  return output && DrawMaskedQuad(picture->texels(), quad, covers, inside, area, *output);
 }
 
 void SpriteMaskCompositor::MaskJob::Draw(const SDL_Rect& area) const {
+  if (DrawOwn(area)) return;
   RenderContext context = ctx;
   SDL_Renderer* r = context.renderer;
   // The scratch targets are looked up when drawn: the cache may have made

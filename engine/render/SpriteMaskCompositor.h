@@ -45,6 +45,8 @@ class SpriteMaskCompositor {
     std::string size;  // names the scratch targets
     int width = 0, height = 0;
     void Draw(const SDL_Rect& area) const;
+    bool DrawOwn(const SDL_Rect& area) const;
+    bool OwnPictures() const;
   };
 };
 

@@ -102,8 +102,8 @@ TEST_F(CompositorTest, FrameMatchesSdlBlitterWithinRounding) {
   // Let exact-size rasters settle before comparing.
   Step(10);
   const int w = 1334, h = 750;
-  // Every textured drawing but the plain box.
-  ASSERT_EQ(graphics->lastComposited(), 18);
+  // Every drawing, the plain box (untextured triangles) included.
+  ASSERT_EQ(graphics->lastComposited(), 19);
   std::vector<uint8_t> ours = Frame(*graphics, w, h);
   GeometryBatch::SetOwnCompositor(false);
   Step(1);

@@ -1,0 +1,97 @@
+#include "engine/render/SoftwareMaskedQuad.h"
+
+#include <SDL_surface.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "engine/render/SoftwareTriangles.h"
+
+namespace engine {
+
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Scratch = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// a * b / 255 rounded down, as SDL's blitters do.
+inline uint32_t Mul(uint32_t a, uint32_t b) {
+  const uint32_t v = a * b;
+  return (v + 1 + (v >> 8)) >> 8;
+}
+
+// A scratch surface of at least w x h, kept between drawings.
+SDL_Surface* ScratchOf(Scratch& kept, int w, int h) {
+  if (!kept || kept->w < w || kept->h < h) {
+    kept.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  }
+  return kept.get();
+}
+
+void FillBytes(SDL_Surface& s, int w, int h, uint8_t value) {
+  for (int y = 0; y < h; ++y)
+    std::memset(static_cast<uint8_t*>(s.pixels) + static_cast<ptrdiff_t>(y) * s.pitch, value,
+                static_cast<size_t>(w) * 4);
+}
+
+void Moved(const SDL_Vertex (&in)[4], int dx, int dy, SDL_Vertex (&out)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    out[i] = in[i];
+    out[i].position.x -= static_cast<float>(dx);
+    out[i].position.y -= static_cast<float>(dy);
+  }
+}
+
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+bool DrawMaskedQuad(const TexelView& sprite, const SDL_Vertex (&quad)[4], const std::vector<MaskCover>& masks,
+                    bool inside, const SDL_Rect& area, SDL_Surface& output) {
+  if (output.format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(&output)) return false;
+  SDL_Rect region;
+  const SDL_Rect whole{0, 0, output.w, output.h};
+  if (!SDL_IntersectRect(&area, &whole, &region)) return true;
+  static Scratch coverKept, spriteKept;
+  SDL_Surface* cover = ScratchOf(coverKept, region.w, region.h);
+  SDL_Surface* picture = ScratchOf(spriteKept, region.w, region.h);
+  if (!cover || !picture) return false;
+  const SDL_Rect local{0, 0, region.w, region.h};
+
+  // K: white masks over black inside, black masks over white outside.
+  FillBytes(*cover, region.w, region.h, inside ? 0 : 255);
+  const Uint8 ink = inside ? 255 : 0;
+  for (const MaskCover& m : masks) {
+    SDL_Vertex v[4];
+    Moved(m.corners, region.x, region.y, v);
+    for (SDL_Vertex& c : v) c.color = {ink, ink, ink, 255};
+    if (!RasterizeTriangles(&m.texels, v, 4, kQuad, 6, SDL_BLENDMODE_BLEND, local, *cover)) return false;
+  }
+  // The sprite over clear: its colour times its alpha, and the alpha.
+  FillBytes(*picture, region.w, region.h, 0);
+  SDL_Vertex s[4];
+  Moved(quad, region.x, region.y, s);
+  if (!RasterizeTriangles(&sprite, s, 4, kQuad, 6, SDL_BLENDMODE_BLEND, local, *picture)) return false;
+
+  for (int y = 0; y < region.h; ++y) {
+    const auto* k = static_cast<const uint8_t*>(cover->pixels) + static_cast<ptrdiff_t>(y) * cover->pitch;
+    const auto* p = static_cast<const uint8_t*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch;
+    auto* d = static_cast<uint8_t*>(output.pixels) + static_cast<ptrdiff_t>(region.y + y) * output.pitch +
+              static_cast<ptrdiff_t>(region.x) * 4;
+    for (int x = 0; x < region.w; ++x, k += 4, p += 4, d += 4) {
+      const uint32_t shown = k[0];
+      const uint32_t a = Mul(p[3], shown);
+      if (a == 0) continue;
+      const uint32_t keep = 255 - a;
+      for (int c = 0; c < 3; ++c)
+        d[c] = static_cast<uint8_t>(std::min<uint32_t>(255, Mul(d[c], keep) + Mul(p[c], shown)));
+    }
+  }
+  return true;
+}
+
+}  // namespace engine
