@@ -3,6 +3,7 @@
 //   scene_change_ms       the slowest load of a scene on a tour of them all, first visits
 //   peak_rss_mb           the most memory the process held on that tour
 //   startup_to_menu_ms    from starting the game executable (--skip-splash) to its first menu frame
+// With --whole-frames every frame is drawn whole rather than where it changed.
 // With --sdl-blitter every copy goes through SDL's software blitter instead of
 // our compositor, for comparison.
 // Goals are in bench/README.md.
@@ -104,8 +105,10 @@ double StartupMs(const std::string& exe) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
+  for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--sdl-blitter") GeometryBatch::SetOwnCompositor(false);
+    if (std::string(argv[i]) == "--whole-frames") GeometryBatch::SetDamageTracking(false);
+  }
   bench::UseBuiltAssets();
   game::RegisterScenes();
 

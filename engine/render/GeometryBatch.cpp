@@ -638,9 +638,14 @@ bool GeometryBatch::CopyOwn(const Command& cmd) {
                                            : cmd.toF;
   to.x += static_cast<float>(viewport.x);
   to.y += static_cast<float>(viewport.y);
+  // Opaque pictures at full opacity overwrite: no per-pixel blending.
+  const SDL_BlendMode blend = cmd.blend == SDL_BLENDMODE_BLEND && cmd.color.a == 255 &&
+                                      SDL_GetTextureUserData(cmd.texture) == &kOpaqueTextureTag && !texels.premultiplied
+                                  ? SDL_BLENDMODE_NONE
+                                  : cmd.blend;
   SDL_RenderFlush(renderer_);
   return CopyScaled(texels, cmd.source, to, cmd.color, (cmd.flip & SDL_FLIP_HORIZONTAL) != 0,
-                    (cmd.flip & SDL_FLIP_VERTICAL) != 0, cmd.blend, clip, *target_);
+                    (cmd.flip & SDL_FLIP_VERTICAL) != 0, blend, clip, *target_);
 }
 
 void GeometryBatch::ExecuteCopy(Command& cmd) {
