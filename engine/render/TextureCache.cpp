@@ -7,9 +7,14 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/Pictures.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/SoftwarePixels.h"
 #include "engine/render/Texture2DRegistry.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -18,6 +23,14 @@ namespace engine {
 static uint64_t NextGeneration() {
   static uint64_t generation = 0;
   return ++generation;
+}
+
+// glibc keeps freed memory for later allocations rather than handing it back;
+// after a scene's pictures are released, most of it would sit unused.
+static void TrimHeap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, bool keepPixels)
@@ -46,11 +59,29 @@ void TextureCache::Release(PictureTexture& t) {
 
 void TextureCache::EndFrame() {
   ++frame_;
-  if (frame_ % 120 != 0) return;
+  // A while after another scene became active, what it left behind goes:
+  // whatever was not drawn since.
+  Runtime* runtime = Runtime::TryCurrent();
+  Scene* active = runtime ? runtime->scenes().active : nullptr;
+  if (active && activeScene_.get() != active) {
+    activeScene_ = active;
+    sweepAt_ = frame_ + kSceneSettleFrames;
+  }
+  if (sweepAt_ != 0 && frame_ >= sweepAt_) {
+    sweepAt_ = 0;
+    ++sceneSweeps_;
+    ReleaseUnused(kSceneSettleFrames);
+    TrimHeap();
+    return;
+  }
+  if (frame_ % 120 == 0) ReleaseUnused(kUnusedFrames);
+}
+
+void TextureCache::ReleaseUnused(uint64_t frames) {
   bool released = false;
   for (auto& [key, e] : entries_) {
     for (PictureTexture& r : e.rasters)
-      if (frame_ - lastUsed_[r.slot] > kUnusedFrames) {
+      if (frame_ - lastUsed_[r.slot] > frames) {
         Release(r);
         released = true;
       }
@@ -58,7 +89,7 @@ void TextureCache::EndFrame() {
   }
   // Live pictures stay while their owner lives; scratch targets go when unused.
   for (auto it = made_.begin(); it != made_.end();) {
-    if (Texture2DRegistry::Find(it->first) || frame_ - lastUsed_[it->second.texture.slot] <= kUnusedFrames) {
+    if (Texture2DRegistry::Find(it->first) || frame_ - lastUsed_[it->second.texture.slot] <= frames) {
       ++it;
       continue;
     }

@@ -10,7 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -62,9 +64,14 @@ class TextureCache {
     if (t.slot < lastUsed_.size()) lastUsed_[t.slot] = frame_;
   }
   // Once per frame: textures not drawn for a while (10 s at 60 fps) are
-  // released, so pictures of scenes long gone do not hold memory.
+  // released, so pictures of scenes long gone do not hold memory; and a
+  // second after another scene becomes active, those not drawn since (the
+  // scene left behind), handing the freed memory back to the system.
   void EndFrame();
   static constexpr uint64_t kUnusedFrames = 600;
+  static constexpr uint64_t kSceneSettleFrames = 60;
+  // How many times a scene change has been swept up (tests, diagnostics).
+  uint64_t sceneSweeps() const { return sceneSweeps_; }
   void Clear();
   // Textures held for one picture (tests and diagnostics).
   std::vector<PictureTexture> TexturesOf(std::string_view name) const;
@@ -102,6 +109,8 @@ class TextureCache {
   // Releases the raster drawn longest ago, unless every one was drawn this
   // frame; false when none was released.
   bool MakeRoom(Entry& e);
+  // Releases what was not drawn in the last `frames` frames.
+  void ReleaseUnused(uint64_t frames);
   PictureTexture Keep(SDL_Texture* texture, int width, int height);
   void Release(PictureTexture& t);
 
@@ -122,6 +131,9 @@ class TextureCache {
   uint64_t frame_ = 1;
   std::vector<uint64_t> lastUsed_{0};  // by slot; slot 0 is never used
   std::vector<uint32_t> freeSlots_;
+  Handle<Scene> activeScene_;
+  uint64_t sweepAt_ = 0;  // frame of the next sweep after a scene change, if any
+  uint64_t sceneSweeps_ = 0;
 };
 
 }  // namespace engine

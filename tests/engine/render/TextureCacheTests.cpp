@@ -1,11 +1,12 @@
 // What the texture cache holds on to: how many rasters one picture may
-// hold, whatever sizes it is drawn at.
+// hold, whatever sizes it is drawn at, and what goes after a scene change.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
@@ -45,6 +46,37 @@ TEST_F(RenderTest, RastersOfOnePictureStayWithinTheLimit) {
       if (!c.oneFrame) Step();
     }
   }
+}
+
+TEST_F(RenderTest, PicturesTheNewSceneDoesNotDrawGoSoonAfterASceneChange) {
+  TextureCache& cache = graphics->textures();
+  SceneRegistry::Instance().Register("TextureCacheNext", [](Scene&) {});
+  auto frames = [&](int n, bool drawLeft) {
+    for (int i = 0; i < n; ++i) {
+      ASSERT_NE(cache.Get("art/red.svg", {100, 100}).texture,
+                nullptr);  // drawn all along
+      if (drawLeft) {
+        ASSERT_NE(cache.Get("art/blue.svg", {100, 100}).texture, nullptr);
+      }
+      Step();
+    }
+  };
+  frames(static_cast<int>(TextureCache::kSceneSettleFrames) + 2, true);
+  // Not drawn for a while, but the scene is the same: kept.
+  frames(static_cast<int>(TextureCache::kSceneSettleFrames) * 2, false);
+  EXPECT_FALSE(cache.TexturesOf("art/blue.svg").empty());
+  const uint64_t sweeps = cache.sceneSweeps();
+
+  SceneManager::LoadScene("TextureCacheNext");
+  frames(static_cast<int>(TextureCache::kSceneSettleFrames) + 2, false);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "TextureCacheNext");
+  EXPECT_TRUE(cache.TexturesOf("art/blue.svg").empty());
+  EXPECT_FALSE(cache.TexturesOf("art/red.svg").empty());
+  EXPECT_EQ(cache.sceneSweeps(), sweeps + 1);
+  // Once per change, not every frame after it.
+  frames(static_cast<int>(TextureCache::kSceneSettleFrames) * 2, false);
+  EXPECT_EQ(cache.sceneSweeps(), sweeps + 1);
+  EXPECT_FALSE(cache.TexturesOf("art/red.svg").empty());
 }
 
 }  // namespace
