@@ -172,6 +172,12 @@ void UniformRun(uint32_t* d, int n, const SpanStart& at, const Paint& p) {
         }
         continue;
       }
+      if constexpr (kMode == SDL_BLENDMODE_BLEND && kTint == Tint::Alpha && !kPremul) {
+        // A faded sprite: the texel's alpha times the draw's, then one pass.
+        const uint32_t faded = Mul(a, p.colour[3]);
+        if (faded != 0) d[i] = OverStraight(t, faded, d[i]);
+        continue;
+      }
     }
     Put<kMode>(d[i], Shade<kMode, kTint, kPremul>(t, p.colour, p.factor));
   }
