@@ -77,21 +77,19 @@ struct Case {
   long covered = 0;  // pixels one draw covers
 };
 
-// How many pixels the geometry covers: drawn opaque into an empty surface.
+// How many pixels one draw covers, overlaps counted as often as drawn: the
+// geometry added as one level of red into an empty surface, then summed.
 long Covered(const Case& c) {
+  if (c.geometry.vertices.empty()) return static_cast<long>(c.to.w) * static_cast<long>(c.to.h);
   SurfacePtr s = NewSurface(kW, kH);
   SDL_FillRect(s.get(), nullptr, 0);
-  if (c.geometry.vertices.empty()) {
-    SDL_Rect r{static_cast<int>(c.to.x), static_cast<int>(c.to.y), static_cast<int>(c.to.w), static_cast<int>(c.to.h)};
-    return static_cast<long>(r.w) * r.h;
-  }
-  Geometry white = c.geometry;
-  for (auto& v : white.vertices) v.color = {255, 255, 255, 255};
-  RasterizeTriangles(nullptr, white.vertices.data(), static_cast<int>(white.vertices.size()), white.indices.data(),
-                     static_cast<int>(white.indices.size()), SDL_BLENDMODE_NONE, kScreen, *s);
+  Geometry one = c.geometry;
+  for (auto& v : one.vertices) v.color = {255, 0, 0, 1};  // premultiplied by alpha: red 1
+  RasterizeTriangles(nullptr, one.vertices.data(), static_cast<int>(one.vertices.size()), one.indices.data(),
+                     static_cast<int>(one.indices.size()), SDL_BLENDMODE_ADD, kScreen, *s);
   long n = 0;
   for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) n += static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] != 0;
+    for (int x = 0; x < kW; ++x) n += static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4];
   return n;
 }
 
