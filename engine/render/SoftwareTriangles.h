@@ -5,10 +5,15 @@
 //
 // Pixels whose centres lie inside a triangle are drawn, with a top-left rule
 // on the edges, so two triangles sharing an edge neither both draw nor both
-// skip a pixel. Texels are sampled nearest (the texel under the pixel centre,
-// texture coordinates 0..1 across the texture, clamped at its border), times
-// the vertex colour (interpolated when the corners differ). Blend modes mix as
-// SDL 2.26's software renderer does for straight-alpha textures:
+// skip a pixel; and drawing in pieces (clip rectangles tiling the target)
+// gives exactly the pixels drawn whole. Texels are sampled nearest (the
+// texel under the pixel centre, texture coordinates 0..1 across the
+// texture, clamped at its border), times the vertex colour (interpolated
+// when the corners differ). Two consecutive triangles forming a convex quad
+// on one texture plane (a sprite) are drawn as one quad, a run per row.
+// Blend modes mix as SDL 2.26's software renderer does for straight-alpha
+// textures (products rounded down as its blitters do, soft edges within a
+// level):
 //   BLEND  rgb = src.rgb * src.a + dst.rgb * (1 - src.a), a = src.a + dst.a * (1 - src.a)
 //   ADD    rgb = src.rgb * src.a + dst.rgb (saturated), a = dst.a
 //   MOD    rgb = src.rgb * dst.rgb, a = dst.a
