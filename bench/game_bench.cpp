@@ -62,15 +62,22 @@ bool Measure(TestHarness& h, SceneFigures& f) {
   f.loadMs = Since(start);
   h.Step(kWarmupFrames);
   std::vector<double> frames;
+  std::vector<double> drawn;
+  Graphics* g = Graphics::Current();
   for (int i = 0; i < kMeasuredFrames; ++i) {
     auto t = WallClock::now();
     h.Step();
     frames.push_back(Since(t) * 1000.0);
+    if (g) drawn.push_back(static_cast<double>(g->lastDamagedPixels()));
   }
   f.frameUs = bench::Median(frames);
-  if (Graphics* g = Graphics::Current())
-    std::fprintf(stderr, "%s: %d draw calls, %d by our compositor; %.1f MB of pixel copies kept\n", f.name.c_str(),
-                 g->lastDrawCalls(), g->lastComposited(), static_cast<double>(SoftwarePixels::keptBytes()) / 1e6);
+  if (g)
+    std::fprintf(stderr,
+                 "%s: %d draw calls, %d by our own code; %.0f %% of the output drawn again (median); %.1f MB of "
+                 "pixel runs kept\n",
+                 f.name.c_str(), g->lastDrawCalls(), g->lastComposited(),
+                 100.0 * bench::Median(drawn) / (g->outputSize().x * g->outputSize().y),
+                 static_cast<double>(SoftwarePixels::keptBytes()) / 1e6);
   return true;
 }
 

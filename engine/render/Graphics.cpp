@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Pictures.h"
@@ -13,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/OffscreenCanvas.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -54,6 +58,8 @@ struct Graphics::Impl {
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<TextCache> text;
   GeometryBatch batch;
+  // Headless camera targets, by picture name.
+  std::unordered_map<std::string, std::unique_ptr<OffscreenCanvas>> offscreen;
 
   // World draw order of the previous frame, refreshed in place while the set
   // of renderers stays the same.
@@ -88,6 +94,7 @@ bool Graphics::Impl::CreateHeadless(int width, int height) {
 }
 
 void Graphics::Impl::DestroyDevice() {
+  offscreen.clear();
   batch.SetRenderer(nullptr);
   batch.SetTarget(nullptr);
   // Textures belong to the renderer: release them first.
@@ -259,6 +266,28 @@ void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
   SDL_Texture* texture = textures->Target(target->pictureName(), target->width(), target->height()).texture;
   if (!texture) return;
   batch.Flush();
+  if (surface && GeometryBatch::ownCompositor()) {
+    // Our own code draws it, on a surface of its own.
+    std::unique_ptr<OffscreenCanvas>& canvas = offscreen[target->pictureName()];
+    if (!canvas) canvas = std::make_unique<OffscreenCanvas>();
+    if (canvas->Prepare(target->width(), target->height())) {
+      RenderContext ctx;
+      ctx.renderer = canvas->renderer();
+      ctx.batch = &canvas->batch();
+      ctx.textures = textures.get();
+      ctx.text = text.get();
+      ctx.outputSize = target->size();
+      ctx.designScale = g.designScale();
+      ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
+      Color bg = camera.backgroundColor;
+      ctx.batch->BeginFrame();
+      ctx.batch->Clear({bg.R8(), bg.G8(), bg.B8(), bg.A8()});
+      DrawWorld(ctx, camera);
+      ctx.batch->EndFrame();
+      if (canvas->Upload(texture)) return;
+    }
+    Log::Warning("Graphics: a camera target could not be drawn by our own code; SDL draws it");
+  }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   SetDrawTarget(renderer, texture);
   Color bg = camera.backgroundColor;

@@ -1,0 +1,51 @@
+#include "engine/render/OffscreenCanvas.h"
+
+#include <SDL.h>
+
+#include "engine/render/TextureVersions.h"
+
+namespace engine {
+
+OffscreenCanvas::~OffscreenCanvas() { Release(); }
+
+void OffscreenCanvas::Release() {
+  batch_.SetRenderer(nullptr);
+  batch_.SetTarget(nullptr);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+}
+
+bool OffscreenCanvas::Prepare(int width, int height) {
+  if (surface_ && surface_->w == width && surface_->h == height && renderer_) return true;
+  Release();
+  if (width <= 0 || height <= 0) return false;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface_) return false;
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    Release();
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  batch_.SetRenderer(renderer_);
+  batch_.SetTarget(surface_);
+  return true;
+}
+
+bool OffscreenCanvas::Upload(SDL_Texture* texture) {
+  if (!surface_ || !renderer_ || !texture) return false;
+  Uint32 format = 0;
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0 || w != surface_->w || h != surface_->h) return false;
+  SDL_RenderFlush(renderer_);
+  converted_.resize(static_cast<size_t>(w) * h);
+  if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, surface_->pixels, surface_->pitch, format, converted_.data(),
+                        w * 4) != 0)
+    return false;
+  TextureVersions::Changing(texture);
+  return SDL_UpdateTexture(texture, nullptr, converted_.data(), w * 4) == 0;
+}
+
+}  // namespace engine
