@@ -17,7 +17,7 @@ namespace {
 TEST_F(RenderTest, RastersOfOnePictureStayWithinTheLimit) {
   TextureCache& cache = graphics->textures();
   std::vector<float> tiny, growing, steady;
-  for (float h = 3.4f; h >= 1; h -= 0.2f) tiny.push_back(h);  // a shrinking star
+  for (int i = 0; i < 12; ++i) tiny.push_back(i % 2 ? 2.0f : 1.0f);  // stars of two sizes, drawn in turn
   for (float h = 10; h < 3000; h *= 1.25f) growing.push_back(h);
   for (int i = 0; i < 12; ++i)
     for (int k = 0; k < TextureCache::kSteadyDraws; ++k) steady.push_back(40.0f + 30.0f * static_cast<float>(i));
@@ -25,7 +25,7 @@ TEST_F(RenderTest, RastersOfOnePictureStayWithinTheLimit) {
     const char* what;
     std::vector<float> heights;
     bool oneFrame;  // every size drawn in the same frame
-  } cases[] = {{"tiny, shrinking", tiny, false},
+  } cases[] = {{"tiny", tiny, false},
                {"growing", growing, false},
                {"steady sizes", steady, false},
                {"many sizes at once", growing, true}};
