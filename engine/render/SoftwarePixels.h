@@ -51,7 +51,8 @@ class SoftwarePixels {
   bool uniform() const { return uniform_; }
   const uint8_t* colour() const { return colour_; }
   // The picture's texels: its straight pixels, or the one premultiplied
-  // colour (pitch 0) of a uniform picture.
+  // colour (pitch 0) of a uniform picture. Good until the texture is
+  // uploaded again, forgotten or destroyed.
   TexelView texels() const;
   // Memory this holds beside the texture.
   std::size_t bytes() const;
