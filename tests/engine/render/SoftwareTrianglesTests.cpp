@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/render/SoftwareScaledCopy.h"
 #include "engine/render/SoftwareTriangles.h"
 
@@ -364,6 +365,41 @@ TEST(SoftwareTrianglesPieces, TilesAndSeparateTrianglesGiveTheSamePixels) {
       ASSERT_TRUE(CopyScaled(sharpView, source, to, {255, 255, 255, 255}, true, false, SDL_BLENDMODE_BLEND,
                              {tx, ty, 53, 37}, *tiled));
   EXPECT_EQ(0, std::memcmp(whole->pixels, tiled->pixels, static_cast<size_t>(kH) * whole->pitch)) << "copy";
+}
+
+// Whatever the geometry (far outside, huge, thin, texture coordinates past
+// the border), nothing outside the clip changes and nothing is read or
+// written outside the pictures (the sanitiser build checks the memory).
+TEST(SoftwareTrianglesLimits, StrayGeometryStaysInsideTheClip) {
+  Random::InitState(99);
+  SurfacePtr picture = Noise(37, 23), start = Backdrop(), target = Copy(*start);
+  const TexelView view{static_cast<const uint8_t*>(picture->pixels), picture->pitch, 37, 23, false};
+  const SDL_Rect clip{31, 17, 203, 151};
+  const SDL_BlendMode modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MOD, SDL_BLENDMODE_NONE};
+  for (int i = 0; i < 400; ++i) {
+    const float reach = i % 4 == 0 ? 100000.0f : 400.0f;
+    std::vector<SDL_Vertex> v;
+    for (int k = 0; k < 6; ++k)
+      v.push_back(
+          V(Random::Range(-reach, reach), Random::Range(-reach, reach), Random::Range(-2.0f, 3.0f),
+            Random::Range(-2.0f, 3.0f),
+            {static_cast<uint8_t>(Random::Range(0, 256)), 200, 90, static_cast<uint8_t>(Random::Range(0, 256))}));
+    if (i % 3 == 0) v[4] = v[2], v[3] = v[0];  // a quad's second half
+    const SDL_BlendMode mode = modes[i % 4];
+    ASSERT_TRUE(RasterizeTriangles(i % 5 ? &view : nullptr, v.data(), 6, nullptr, 0, mode, clip, *target));
+    const SDL_Rect source{Random::Range(0, 36), Random::Range(0, 22), 1, 1};
+    const SDL_FRect to{v[0].position.x, v[0].position.y, Random::Range(0.1f, reach), Random::Range(0.1f, reach)};
+    ASSERT_TRUE(CopyScaled(view, source, to, v[1].color, i % 2, i % 3, mode, clip, *target));
+  }
+  int changedOutside = 0, changedInside = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const SDL_Point p{x, y};
+      const bool same = std::memcmp(At(*start, x, y), At(*target, x, y), 4) == 0;
+      (SDL_PointInRect(&p, &clip) ? changedInside : changedOutside) += !same;
+    }
+  EXPECT_EQ(changedOutside, 0);
+  EXPECT_GT(changedInside, clip.w * clip.h / 2);
 }
 
 struct CopyCase {
