@@ -8,6 +8,7 @@
 #include "engine/render/SoftwarePixels.h"
 #include "engine/render/SoftwareScaledCopy.h"
 #include "engine/render/SoftwareTriangles.h"
+#include "engine/render/TargetTexels.h"
 #include "engine/render/TextureVersions.h"
 
 namespace engine {
@@ -474,7 +475,11 @@ bool GeometryBatch::OwnDrawing(const Command& cmd, TexelView* texels) const {
   if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
   if (cmd.kind == Command::Kind::Geometry && !cmd.texture) return true;
   const SoftwarePixels* picture = SoftwarePixels::Find(cmd.texture);
-  if (!picture) return false;
+  TexelView view;
+  if (picture)
+    view = picture->texels();
+  else if (!TargetTexels::Find(cmd.texture, view))
+    return false;
   if (cmd.kind == Command::Kind::Geometry) {
     // SDL multiplies texels by the texture's own modulation too; ours are
     // always left neutral, but a texture that is not cannot be ours.
@@ -483,7 +488,6 @@ bool GeometryBatch::OwnDrawing(const Command& cmd, TexelView* texels) const {
     SDL_GetTextureAlphaMod(cmd.texture, &a);
     if ((r & g & b & a) != 255) return false;
   }
-  const TexelView view = picture->texels();
   if (view.premultiplied && cmd.blend != SDL_BLENDMODE_BLEND && cmd.blend != SDL_BLENDMODE_ADD) return false;
   if (texels) *texels = view;
   return true;

@@ -277,6 +277,7 @@ void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
       ctx.textures = textures.get();
       ctx.text = text.get();
       ctx.outputSize = target->size();
+      ctx.cameraTarget = true;
       ctx.designScale = g.designScale();
       ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
       Color bg = camera.backgroundColor;
@@ -284,6 +285,9 @@ void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
       ctx.batch->Clear({bg.R8(), bg.G8(), bg.B8(), bg.A8()});
       DrawWorld(ctx, camera);
       ctx.batch->EndFrame();
+      // A frame like the last one leaves the texture (and its version) alone,
+      // so nothing showing it is drawn again.
+      if (ctx.batch->lastDamagedPixels() == 0 && canvas->Holds(texture)) return;
       if (canvas->Upload(texture)) return;
     }
     Log::Warning("Graphics: a camera target could not be drawn by our own code; SDL draws it");
@@ -299,6 +303,7 @@ void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
   ctx.textures = textures.get();
   ctx.text = text.get();
   ctx.outputSize = target->size();
+  ctx.cameraTarget = true;
   ctx.designScale = g.designScale();
   ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
   DrawWorld(ctx, camera);

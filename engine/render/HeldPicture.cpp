@@ -24,6 +24,11 @@ const PictureTexture& HeldPicture::Texture(RenderContext& ctx, Vector2 drawn) {
     return texture_;
   }
   const PictureSource& source = *source_;
+  if (ctx.cameraTarget && texture_.texture && textureGeneration_ == ctx.textures->generation() &&
+      pictureVersion_ == source.version) {
+    ctx.textures->MarkUsed(texture_);
+    return texture_;
+  }
   float aspect = source.size.x / std::max(source.size.y, 1e-3f);
   const float needed = std::max(std::fabs(drawn.y), std::fabs(drawn.x) / std::max(aspect, 1e-3f));
   int bucket = TextureCache::BucketHeight(needed);

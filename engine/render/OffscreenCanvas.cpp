@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/TargetTexels.h"
 #include "engine/render/TextureVersions.h"
 
 namespace engine {
@@ -9,6 +10,8 @@ namespace engine {
 OffscreenCanvas::~OffscreenCanvas() { Release(); }
 
 void OffscreenCanvas::Release() {
+  TargetTexels::Withdraw(published_);
+  published_ = nullptr;
   batch_.SetRenderer(nullptr);
   batch_.SetTarget(nullptr);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -34,6 +37,11 @@ bool OffscreenCanvas::Prepare(int width, int height) {
   return true;
 }
 
+bool OffscreenCanvas::Holds(SDL_Texture* texture) const {
+  TexelView texels;
+  return texture && published_ == texture && TargetTexels::Find(texture, texels);
+}
+
 bool OffscreenCanvas::Upload(SDL_Texture* texture) {
   if (!surface_ || !renderer_ || !texture) return false;
   Uint32 format = 0;
@@ -45,7 +53,13 @@ bool OffscreenCanvas::Upload(SDL_Texture* texture) {
                         w * 4) != 0)
     return false;
   TextureVersions::Changing(texture);
-  return SDL_UpdateTexture(texture, nullptr, converted_.data(), w * 4) == 0;
+  if (SDL_UpdateTexture(texture, nullptr, converted_.data(), w * 4) != 0) return false;
+  // The surface keeps this frame until the next one, which changes the
+  // texture's version first.
+  if (published_ != texture) TargetTexels::Withdraw(published_);
+  published_ = texture;
+  TargetTexels::Publish(texture, {static_cast<const uint8_t*>(surface_->pixels), surface_->pitch, w, h, false});
+  return true;
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ class OffscreenCanvas {
   GeometryBatch& batch() { return batch_; }
   // Copies the drawn frame into `texture` (any access, that size).
   bool Upload(SDL_Texture* texture);
+  // `texture` still holds what was uploaded last.
+  bool Holds(SDL_Texture* texture) const;
 
  private:
   void Release();
@@ -33,6 +35,7 @@ class OffscreenCanvas {
   SDL_Renderer* renderer_ = nullptr;
   GeometryBatch batch_;
   std::vector<uint32_t> converted_;
+  SDL_Texture* published_ = nullptr;
 };
 
 }  // namespace engine

@@ -22,6 +22,11 @@ struct RenderContext {
   Affine2D worldToScreen;
   // Output pixels per UI design pixel.
   float designScale = 1;
+  // Drawing for a camera's target texture: pictures take the raster they
+  // already hold (drawn scaled) rather than one of the target's size, so a
+  // picture seen by two cameras does not swap rasters every frame and the
+  // main view keeps its exact-size ones.
+  bool cameraTarget = false;
 
   // The output rectangle grown by a margin: drawings outside it are skipped.
   bool Visible(const Vector2 (&screenCorners)[4]) const;

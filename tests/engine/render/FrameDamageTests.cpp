@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "../ui/UiFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -119,6 +121,38 @@ TEST_F(DamagedFrameTest, MovingSpriteLeavesNothingBehindAndStillFramesCostNothin
   EXPECT_EQ(graphics->lastDamagedPixels(), 1334LL * 750);
   EXPECT_TRUE(enginetest::NearColor(graphics->ReadPixel(667, 375), uncovered));
   GeometryBatch::SetDamageTracking(true);
+}
+
+// A camera filming into a texture shown on screen: drawn by our own code on
+// its own surface, drawn again only when what it films changes, and the
+// screen shows each change.
+TEST_F(DamagedFrameTest, CameraTargetsAreOursAndStillOnesCostNothing) {
+  MakeCamera(Color{0.5f, 0.5f, 0.5f});
+  RenderTexture film(200, 100);
+  GameObject& photoObject = GameObject::Create("Photo Camera");
+  photoObject.transform().SetPosition({10, 0});
+  auto& photo = photoObject.AddComponent<Camera>();
+  photo.orthographicSize = 0.5f;
+  photo.backgroundColor = Color{0, 1, 0};
+  photo.targetTexture = &film;
+  GameObject& subject = GameObject::Create("Subject");
+  subject.transform().SetPosition({10, 0});
+  subject.AddComponent<SpriteRenderer>().sprite = Sprite("art/red.svg");
+  GameObject& board = GameObject::Create("Board");
+  board.AddComponent<SpriteRenderer>().sprite = Sprite(film.pictureName());  // 200 x 100 px at the centre
+  Step(10);
+  EXPECT_EQ(graphics->lastComposited(), graphics->lastDrawCalls()) << "every drawing is ours";
+  EXPECT_TRUE(enginetest::NearColor(graphics->ReadPixel(667, 375), Color{1, 0, 0}));
+  Step(1);
+  EXPECT_EQ(graphics->lastDamagedPixels(), 0);
+
+  subject.GetComponent<SpriteRenderer>()->sprite = Sprite("art/blue.svg");
+  Step(1);
+  EXPECT_GT(graphics->lastDamagedPixels(), 0);
+  EXPECT_LE(graphics->lastDamagedPixels(), 240LL * 140) << "only where the film shows";
+  EXPECT_TRUE(enginetest::NearColor(graphics->ReadPixel(667, 375), Color{0, 0, 1}));
+  EXPECT_TRUE(enginetest::NearColor(graphics->ReadPixel(570, 375), Color{0, 1, 0}));
+  EXPECT_EQ(GeometryBatch::damageMismatches(), 0);
 }
 
 }  // namespace
