@@ -560,7 +560,9 @@ void GeometryBatch::Execute(Command& cmd) {
       SDL_GetRenderDrawBlendMode(renderer_, &mode);
       const SDL_Color k = cmd.color;
       SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
-      if (cmd.kind == Command::Kind::Fill) {
+      if (cmd.kind == Command::Kind::Fill && FillOwn(cmd)) {
+        // drawn by our rasteriser
+      } else if (cmd.kind == Command::Kind::Fill) {
         SDL_SetRenderDrawBlendMode(renderer_, cmd.blend);
         SDL_RenderFillRectF(renderer_, &cmd.toF);
       } else if (replaying_) {
@@ -627,6 +629,29 @@ bool GeometryBatch::RasterizeOwn(const Command& cmd) {
   return RasterizeTriangles(cmd.texture ? &texels : nullptr, v, static_cast<int>(cmd.vertexCount),
                             frameIndices_.data() + cmd.indexBegin, static_cast<int>(cmd.indexCount), cmd.blend, clip,
                             *target_);
+}
+
+// A filled rectangle as two untextured triangles of our rasteriser.
+bool GeometryBatch::FillOwn(const Command& cmd) {
+  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || SDL_GetRenderTarget(renderer_)) return false;
+  float sx = 1, sy = 1;
+  int lw = 0, lh = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const SDL_Rect clip = CurrentClip();
+  if (clip.w <= 0 || clip.h <= 0) return true;
+  const float x0 = cmd.toF.x + static_cast<float>(viewport.x), y0 = cmd.toF.y + static_cast<float>(viewport.y);
+  const float x1 = x0 + cmd.toF.w, y1 = y0 + cmd.toF.h;
+  const SDL_Vertex corners[4] = {{{x0, y0}, cmd.color, {0, 0}},
+                                 {{x1, y0}, cmd.color, {0, 0}},
+                                 {{x1, y1}, cmd.color, {0, 0}},
+                                 {{x0, y1}, cmd.color, {0, 0}}};
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderFlush(renderer_);
+  return RasterizeTriangles(nullptr, corners, 4, kQuad, 6, cmd.blend, clip, *target_);
 }
 
 bool GeometryBatch::CopyOwn(const Command& cmd) {

@@ -115,6 +115,7 @@ class GeometryBatch {
   // Our rasteriser and scaled copy; false to leave the command to SDL.
   bool RasterizeOwn(const Command& command);
   bool CopyOwn(const Command& command);
+  bool FillOwn(const Command& command);
   // Where this frame must be drawn again.
   std::vector<SDL_Rect> DamageAreas(const SDL_Rect& full) const;
   void DrawDeferredWhole();
