@@ -342,10 +342,55 @@ void GeometryBatch::Flush() {
     frameIndices_.insert(frameIndices_.end(), indices_.begin(), indices_.end());
     vertices_.clear();
     indices_.clear();
+    if (deferring_ && SDL_GetRenderTarget(renderer_) == nullptr) {
+      // Scattered triangles (particles, sparks) go as groups that lie close
+      // together, so a change marks only the groups that moved rather than
+      // the box around them all.
+      const size_t end = cmd.indexBegin + cmd.indexCount;
+      for (size_t first = cmd.indexBegin; first < end;) {
+        const size_t last = GroupEnd(cmd.vertexBegin, first, end);
+        Command part = cmd;
+        part.indexBegin = first;
+        part.indexCount = last - first;
+        Submit(std::move(part));
+        first = last;
+      }
+      return;
+    }
     Submit(std::move(cmd));
   }
   vertices_.clear();
   indices_.clear();
+}
+
+// Where the group of triangles starting at index `first` ends: triangles
+// join while the box around the group stays within twice the boxes of its
+// triangles (or small), so overlapping shapes stay one group and scattered
+// ones part.
+size_t GeometryBatch::GroupEnd(size_t vertexBase, size_t first, size_t end) const {
+  constexpr float kSmall = 48.f * 48.f;
+  const SDL_Vertex* v = frameVertices_.data() + vertexBase;
+  const int* idx = frameIndices_.data();
+  float minX = 0, minY = 0, maxX = 0, maxY = 0, covered = 0;
+  size_t i = first;
+  for (; i + 2 < end; i += 3) {
+    float tx0 = v[idx[i]].position.x, tx1 = tx0, ty0 = v[idx[i]].position.y, ty1 = ty0;
+    for (size_t k = 1; k < 3; ++k) {
+      const SDL_FPoint& p = v[idx[i + k]].position;
+      tx0 = std::min(tx0, p.x), tx1 = std::max(tx1, p.x), ty0 = std::min(ty0, p.y), ty1 = std::max(ty1, p.y);
+    }
+    const float own = (tx1 - tx0 + 2) * (ty1 - ty0 + 2);
+    if (i == first) {
+      minX = tx0, maxX = tx1, minY = ty0, maxY = ty1, covered = own;
+      continue;
+    }
+    const float ux0 = std::min(minX, tx0), ux1 = std::max(maxX, tx1), uy0 = std::min(minY, ty0),
+                uy1 = std::max(maxY, ty1);
+    const float joined = (ux1 - ux0 + 2) * (uy1 - uy0 + 2);
+    if (joined > kSmall && joined > 2 * (covered + own)) break;
+    minX = ux0, maxX = ux1, minY = uy0, maxY = uy1, covered += own;
+  }
+  return i >= end ? end : std::max(i, first + 3);
 }
 
 void GeometryBatch::Submit(Command&& cmd) {
@@ -385,13 +430,16 @@ void GeometryBatch::Submit(Command&& cmd) {
       break;
     case Command::Kind::Fill: box = PixelBox(cmd.toF.x, cmd.toF.y, cmd.toF.x + cmd.toF.w, cmd.toF.y + cmd.toF.h); break;
     case Command::Kind::Geometry: {
+      // Over the corners its triangles use (a group uses some of the batch's).
       const SDL_Vertex* v = frameVertices_.data() + cmd.vertexBegin;
-      float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-      for (size_t i = 1; i < cmd.vertexCount; ++i) {
-        minX = std::min(minX, v[i].position.x);
-        maxX = std::max(maxX, v[i].position.x);
-        minY = std::min(minY, v[i].position.y);
-        maxY = std::max(maxY, v[i].position.y);
+      const int* idx = frameIndices_.data() + cmd.indexBegin;
+      float minX = v[idx[0]].position.x, maxX = minX, minY = v[idx[0]].position.y, maxY = minY;
+      for (size_t i = 1; i < cmd.indexCount; ++i) {
+        const SDL_FPoint& p = v[idx[i]].position;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
       }
       box = PixelBox(minX, minY, maxX, maxY);
       break;
@@ -428,8 +476,9 @@ void GeometryBatch::Submit(Command&& cmd) {
     for (SDL_Texture* t : cmd.uses) sig.Value(TextureVersions::Of(t));
   }
   if (cmd.kind == Command::Kind::Geometry) {
-    sig.Add(frameVertices_.data() + cmd.vertexBegin, cmd.vertexCount * sizeof(SDL_Vertex));
-    sig.Add(frameIndices_.data() + cmd.indexBegin, cmd.indexCount * sizeof(int));
+    const SDL_Vertex* v = frameVertices_.data() + cmd.vertexBegin;
+    const int* idx = frameIndices_.data() + cmd.indexBegin;
+    for (size_t i = 0; i < cmd.indexCount; ++i) sig.Value(v[idx[i]]);
   }
   cmd.signature = sig.value();
   cmd.splittable = Splittable(cmd);
@@ -565,6 +614,8 @@ void GeometryBatch::Execute(Command& cmd) {
       } else if (cmd.kind == Command::Kind::Fill) {
         SDL_SetRenderDrawBlendMode(renderer_, cmd.blend);
         SDL_RenderFillRectF(renderer_, &cmd.toF);
+      } else if (replaying_ && ClearOwn(cmd)) {
+        // filled by us
       } else if (replaying_) {
         // Within the clip rectangle only, which SDL_RenderClear ignores.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -629,6 +680,24 @@ bool GeometryBatch::RasterizeOwn(const Command& cmd) {
   return RasterizeTriangles(cmd.texture ? &texels : nullptr, v, static_cast<int>(cmd.vertexCount),
                             frameIndices_.data() + cmd.indexBegin, static_cast<int>(cmd.indexCount), cmd.blend, clip,
                             *target_);
+}
+
+// The clip rectangle of our own output set to one colour.
+bool GeometryBatch::ClearOwn(const Command& cmd) {
+  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || SDL_GetRenderTarget(renderer_)) return false;
+  SDL_Rect area = CurrentClip();
+  const SDL_Rect whole{0, 0, target_->w, target_->h};
+  if (!Overlap(area, whole, area)) return true;
+  const uint32_t colour = static_cast<uint32_t>(cmd.color.r) | (static_cast<uint32_t>(cmd.color.g) << 8) |
+                          (static_cast<uint32_t>(cmd.color.b) << 16) | (static_cast<uint32_t>(cmd.color.a) << 24);
+  SDL_RenderFlush(renderer_);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                            static_cast<ptrdiff_t>(y) * target_->pitch) +
+                area.x;
+    std::fill(row, row + area.w, colour);
+  }
+  return true;
 }
 
 // A filled rectangle as two untextured triangles of our rasteriser.

@@ -116,6 +116,8 @@ class GeometryBatch {
   bool RasterizeOwn(const Command& command);
   bool CopyOwn(const Command& command);
   bool FillOwn(const Command& command);
+  bool ClearOwn(const Command& command);
+  size_t GroupEnd(size_t vertexBase, size_t first, size_t end) const;
   // Where this frame must be drawn again.
   std::vector<SDL_Rect> DamageAreas(const SDL_Rect& full) const;
   void DrawDeferredWhole();
