@@ -123,6 +123,28 @@ TEST_F(DamagedFrameTest, MovingSpriteLeavesNothingBehindAndStillFramesCostNothin
   GeometryBatch::SetDamageTracking(true);
 }
 
+// Turned sprites of one picture share one batch of triangles; when one of
+// them moves, only the area around it is drawn again, not the box around
+// both.
+TEST_F(DamagedFrameTest, OneOfABatchMovingMarksOnlyItsOwnArea) {
+  MakeCamera(Color{0.2f, 0.4f, 0.3f});
+  GameObject* sprites[2];
+  for (int i = 0; i < 2; ++i) {
+    sprites[i] = &GameObject::Create("Turned");
+    sprites[i]->AddComponent<SpriteRenderer>().sprite = Sprite("art/red.svg");
+    sprites[i]->transform().SetPosition({i == 0 ? -5.f : 5.f, i == 0 ? -2.5f : 2.5f});
+    sprites[i]->transform().SetLocalRotation(30);
+  }
+  Step(10);
+  EXPECT_EQ(graphics->lastDrawCalls(), 2) << "both in one batch, as two groups";
+  sprites[1]->transform().SetPosition({5.05f, 2.5f});
+  Step(1);
+  const long long drawn = graphics->lastDamagedPixels();
+  EXPECT_GT(drawn, 0);
+  EXPECT_LT(drawn, 1334LL * 750 / 20) << "the box around both would be most of the screen";
+  EXPECT_EQ(GeometryBatch::damageMismatches(), 0);
+}
+
 // A camera filming into a texture shown on screen: drawn by our own code on
 // its own surface, drawn again only when what it films changes, and the
 // screen shows each change.
