@@ -3,6 +3,7 @@
 #include <SDL_surface.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -56,6 +57,31 @@ bool DrawMaskedQuad(const TexelView& sprite, const SDL_Vertex (&quad)[4], const 
   SDL_Rect region;
   const SDL_Rect whole{0, 0, output.w, output.h};
   if (!SDL_IntersectRect(&area, &whole, &region)) return true;
+  if (!inside) {
+    // Away from every mask the sprite simply shows: drawn straight, around
+    // the masks' box; only the box needs the coverage passes. The split
+    // depends on the masks alone, so pieces still give the whole.
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const MaskCover& m : masks)
+      for (const SDL_Vertex& c : m.corners) {
+        x0 = std::min(x0, c.position.x), y0 = std::min(y0, c.position.y);
+        x1 = std::max(x1, c.position.x), y1 = std::max(y1, c.position.y);
+      }
+    SDL_Rect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
+    box.w = static_cast<int>(std::ceil(x1)) + 1 - box.x;
+    box.h = static_cast<int>(std::ceil(y1)) + 1 - box.y;
+    SDL_Rect masked{0, 0, 0, 0};
+    if (masks.empty() || !SDL_IntersectRect(&box, &region, &masked)) masked = {region.x, region.y, 0, 0};
+    const SDL_Rect plain[4] = {{region.x, region.y, region.w, masked.y - region.y},
+                               {region.x, masked.y + masked.h, region.w, region.y + region.h - masked.y - masked.h},
+                               {region.x, masked.y, masked.x - region.x, masked.h},
+                               {masked.x + masked.w, masked.y, region.x + region.w - masked.x - masked.w, masked.h}};
+    for (const SDL_Rect& r : plain)
+      if (r.w > 0 && r.h > 0 && !RasterizeTriangles(&sprite, quad, 4, kQuad, 6, SDL_BLENDMODE_BLEND, r, output))
+        return false;
+    if (masked.w <= 0 || masked.h <= 0) return true;
+    region = masked;
+  }
   static Scratch coverKept, spriteKept;
   SDL_Surface* cover = ScratchOf(coverKept, region.w, region.h);
   SDL_Surface* picture = ScratchOf(spriteKept, region.w, region.h);
