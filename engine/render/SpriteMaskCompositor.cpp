@@ -73,6 +73,40 @@ void Recolor(const SDL_Vertex (&in)[4], SDL_Color color, bool keepAlpha, SDL_Ver
 
 }  // namespace
 
+// Shown outside its masks, a sprite away from them is a plain drawing: the
+// parts of its rectangle outside the masks' box (widened to a coarse grid,
+// so it stays put while the masks move a little) are drawn as such, and the
+// masked drawing is left only the box. A frame where the masks moved then
+// draws again only around them.
+void SpriteMaskCompositor::DrawPlainAroundMasks(RenderContext& ctx, SDL_Texture* texture, const SDL_Vertex (&quad)[4],
+                                                const SDL_Rect& maskArea, SDL_Rect& region) {
+  constexpr int kGrid = 64;
+  auto down = [](int v) { return v >= 0 ? v / kGrid * kGrid : -((-v + kGrid - 1) / kGrid * kGrid); };
+  auto up = [&down](int v) { return down(v + kGrid - 1); };
+  const SDL_Rect grid{down(maskArea.x), down(maskArea.y), up(maskArea.x + maskArea.w) - down(maskArea.x),
+                      up(maskArea.y + maskArea.h) - down(maskArea.y)};
+  SDL_Rect box{0, 0, 0, 0};
+  if (!Intersect(grid, region, box)) box = {region.x, region.y, 0, 0};
+  const SDL_Rect bands[4] = {{region.x, region.y, region.w, box.y - region.y},
+                             {region.x, box.y + box.h, region.w, region.y + region.h - box.y - box.h},
+                             {region.x, box.y, box.x - region.x, box.h},
+                             {box.x + box.w, box.y, region.x + region.w - box.x - box.w, box.h}};
+  SDL_Renderer* r = ctx.renderer;
+  const bool clipped = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+  SDL_Rect before{0, 0, 0, 0};
+  if (clipped) SDL_RenderGetClipRect(r, &before);
+  ctx.batch->Flush();
+  for (SDL_Rect band : bands) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    if (clipped && !Intersect(band, before, band)) continue;
+    SDL_RenderSetClipRect(r, &band);
+    ctx.batch->AddQuad(texture, quad);
+    ctx.batch->Flush();
+  }
+  SDL_RenderSetClipRect(r, clipped ? &before : nullptr);
+  region = box;
+}
+
 void SpriteMaskCompositor::DrawQuad(RenderContext& ctx, SDL_Texture* texture, const SDL_Vertex (&quad)[4],
                                     SpriteMaskInteraction interaction, const Renderer& renderer) {
   if (interaction == SpriteMaskInteraction::None || !ctx.renderer) {
@@ -125,7 +159,9 @@ void SpriteMaskCompositor::DrawQuad(RenderContext& ctx, SDL_Texture* texture, co
     return;
   }
   if (inside && !Intersect(region, maskArea, region)) return;
+  if (!inside && ctx.batch->OutputForOwnDrawing()) DrawPlainAroundMasks(ctx, texture, quad, maskArea, region);
 
+  if (region.w <= 0 || region.h <= 0) return;
   TextureCache& cache = *ctx.textures;
   const std::string size = std::to_string(outW) + "x" + std::to_string(outH);
   MaskJob job;

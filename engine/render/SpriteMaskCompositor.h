@@ -34,6 +34,8 @@ class SpriteMaskCompositor {
   };
 
  private:
+  static void DrawPlainAroundMasks(RenderContext& ctx, SDL_Texture* texture, const SDL_Vertex (&quad)[4],
+                                   const SDL_Rect& maskArea, SDL_Rect& region);
   // One masked drawing, kept until the frame is drawn: the passes run within
   // whatever part of its rectangle has to be drawn.
   struct MaskJob {
