@@ -364,11 +364,11 @@ void GeometryBatch::Flush() {
 }
 
 // Where the group of triangles starting at index `first` ends: triangles
-// join while the box around the group stays within twice the boxes of its
-// triangles (or small), so overlapping shapes stay one group and scattered
-// ones part.
+// join while the box around the group exceeds the sum of its triangles'
+// boxes by at most a quarter (or is small), so overlapping shapes stay one
+// group while scattered ones, and long thin strokes, part.
 size_t GeometryBatch::GroupEnd(size_t vertexBase, size_t first, size_t end) const {
-  constexpr float kSmall = 48.f * 48.f;
+  constexpr float kSmall = 32.f * 32.f;
   const SDL_Vertex* v = frameVertices_.data() + vertexBase;
   const int* idx = frameIndices_.data();
   float minX = 0, minY = 0, maxX = 0, maxY = 0, covered = 0;
@@ -387,7 +387,7 @@ size_t GeometryBatch::GroupEnd(size_t vertexBase, size_t first, size_t end) cons
     const float ux0 = std::min(minX, tx0), ux1 = std::max(maxX, tx1), uy0 = std::min(minY, ty0),
                 uy1 = std::max(maxY, ty1);
     const float joined = (ux1 - ux0 + 2) * (uy1 - uy0 + 2);
-    if (joined > kSmall && joined > 2 * (covered + own)) break;
+    if (joined > kSmall && joined > 1.25f * (covered + own)) break;
     minX = ux0, maxX = ux1, minY = uy0, maxY = uy1, covered += own;
   }
   return i >= end ? end : std::max(i, first + 3);
