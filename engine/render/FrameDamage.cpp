@@ -82,7 +82,7 @@ class TileMarks {
 }  // namespace
 
 std::vector<SDL_Rect> FrameDamage(const std::vector<DrawnItem>& previous, const std::vector<DrawnItem>& current,
-                                  int width, int height, int tile) {
+                                  int width, int height, const std::vector<SDL_Rect>& also, int tile) {
   if (width <= 0 || height <= 0) return {};
   TileMarks marks(width, height, std::max(tile, 1));
   // Where each signature occurs in the last frame, in order.
@@ -110,6 +110,7 @@ std::vector<SDL_Rect> FrameDamage(const std::vector<DrawnItem>& previous, const 
   }
   for (size_t i = 0; i < previous.size(); ++i)
     if (!kept[i]) marks.Mark(previous[i].bounds);
+  for (const SDL_Rect& r : also) marks.Mark(r);
   return marks.Rectangles();
 }
 

@@ -20,8 +20,9 @@ struct DrawnItem {
 };
 
 // Rectangles (inside width x height, not overlapping) to draw again, made
-// of whole tiles of `tile` pixels. Empty when nothing changed.
+// of whole tiles of `tile` pixels, `also` marked besides. Empty when nothing
+// changed.
 std::vector<SDL_Rect> FrameDamage(const std::vector<DrawnItem>& previous, const std::vector<DrawnItem>& current,
-                                  int width, int height, int tile = 16);
+                                  int width, int height, const std::vector<SDL_Rect>& also = {}, int tile = 16);
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/SoftwareCompositor.h"
 #include "engine/render/SoftwarePixels.h"
@@ -393,6 +395,36 @@ size_t GeometryBatch::GroupEnd(size_t vertexBase, size_t first, size_t end) cons
   return i >= end ? end : std::max(i, first + 3);
 }
 
+// Where the texels a camera's canvas changed since the last frame land in
+// this copy of them (all of it when that is not known).
+void GeometryBatch::MarkChangedTexels(const Command& cmd, const TargetTexels::Published& published) {
+  nextSeenSerial_[cmd.texture] = published.serial;
+  auto seen = seenSerial_.find(cmd.texture);
+  if (seen == seenSerial_.end() || seen->second + 1 < published.serial) {
+    extraDamage_.push_back(cmd.bounds);
+    return;
+  }
+  if (seen->second == published.serial) return;
+  const SDL_FRect to = cmd.flip == SDL_FLIP_NONE ? SDL_FRect{static_cast<float>(cmd.to.x), static_cast<float>(cmd.to.y),
+                                                             static_cast<float>(cmd.to.w), static_cast<float>(cmd.to.h)}
+                                                 : cmd.toF;
+  const SDL_Rect& src = cmd.source;
+  if (src.w <= 0 || src.h <= 0) return;
+  const float sx = to.w / static_cast<float>(src.w), sy = to.h / static_cast<float>(src.h);
+  for (const SDL_Rect& t : published.changed) {
+    float u0 = static_cast<float>(t.x - src.x), u1 = static_cast<float>(t.x + t.w - src.x);
+    float v0 = static_cast<float>(t.y - src.y), v1 = static_cast<float>(t.y + t.h - src.y);
+    if (cmd.flip & SDL_FLIP_HORIZONTAL)
+      std::tie(u0, u1) = std::pair{static_cast<float>(src.w) - u1, static_cast<float>(src.w) - u0};
+    if (cmd.flip & SDL_FLIP_VERTICAL)
+      std::tie(v0, v1) = std::pair{static_cast<float>(src.h) - v1, static_cast<float>(src.h) - v0};
+    SDL_Rect box = PixelBox(
+        to.x + u0 * sx + static_cast<float>(cmd.viewport.x), to.y + v0 * sy + static_cast<float>(cmd.viewport.y),
+        to.x + u1 * sx + static_cast<float>(cmd.viewport.x), to.y + v1 * sy + static_cast<float>(cmd.viewport.y));
+    if (Overlap(box, cmd.bounds, box)) extraDamage_.push_back(box);
+  }
+}
+
 void GeometryBatch::Submit(Command&& cmd) {
   SDL_Point output{0, 0};
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
@@ -460,7 +492,16 @@ void GeometryBatch::Submit(Command&& cmd) {
 
   Signature sig;
   sig.Value(cmd.kind);
-  sig.Value(TextureVersions::Of(cmd.texture));
+  // A camera's texture drawn by our own canvas is known by its canvas; what
+  // changed in it is marked where it lands instead.
+  const TargetTexels::Published* published =
+      cmd.kind == Command::Kind::Copy ? TargetTexels::Find(cmd.texture) : nullptr;
+  if (published) {
+    sig.Value(published->content);
+    MarkChangedTexels(cmd, *published);
+  } else {
+    sig.Value(TextureVersions::Of(cmd.texture));
+  }
   sig.Value(cmd.blend);
   sig.Value(cmd.color);
   sig.Value(cmd.source);
@@ -525,10 +566,13 @@ bool GeometryBatch::OwnDrawing(const Command& cmd, TexelView* texels) const {
   if (cmd.kind == Command::Kind::Geometry && !cmd.texture) return true;
   const SoftwarePixels* picture = SoftwarePixels::Find(cmd.texture);
   TexelView view;
-  if (picture)
+  if (picture) {
     view = picture->texels();
-  else if (!TargetTexels::Find(cmd.texture, view))
+  } else if (const TargetTexels::Published* published = TargetTexels::Find(cmd.texture)) {
+    view = published->texels;
+  } else {
     return false;
+  }
   if (cmd.kind == Command::Kind::Geometry) {
     // SDL multiplies texels by the texture's own modulation too; ours are
     // always left neutral, but a texture that is not cannot be ours.
@@ -544,7 +588,7 @@ bool GeometryBatch::OwnDrawing(const Command& cmd, TexelView* texels) const {
 
 std::vector<SDL_Rect> GeometryBatch::DamageAreas(const SDL_Rect& full) const {
   if (wholeNext_) return {full};
-  std::vector<SDL_Rect> areas = FrameDamage(lastDrawn_, drawn_, full.w, full.h);
+  std::vector<SDL_Rect> areas = FrameDamage(lastDrawn_, drawn_, full.w, full.h, extraDamage_);
   if (areas.empty()) return areas;
   // A drawing that must not be cut goes whole into one rectangle: grow the
   // rectangle it reaches over it, and join whatever the grown one then
@@ -846,6 +890,8 @@ void GeometryBatch::BeginFrame() {
   frameVertices_.clear();
   frameIndices_.clear();
   pendingTextures_.clear();
+  extraDamage_.clear();
+  nextSeenSerial_.clear();
   deferring_ = gDamageTracking && gOwnCompositor && software_ && target_ && renderer_;
   if (deferring_)
     TextureVersions::SetListener(&GeometryBatch::OnTextureChanging, this);
@@ -861,6 +907,7 @@ void GeometryBatch::EndFrame() {
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
   const SDL_Rect full{0, 0, output.x, output.y};
   damagedPixels_ = static_cast<long long>(output.x) * output.y;
+  lastAreas_.assign(1, full);
   if (deferring_) {
     const bool whole = wholeNext_;
     const std::vector<SDL_Rect> areas = DamageAreas(full);
@@ -875,6 +922,7 @@ void GeometryBatch::EndFrame() {
       Replay(area);
       damagedPixels_ += static_cast<long long>(area.w) * area.h;
     }
+    lastAreas_ = areas;
     if (gVerifyDamage && !whole && target_) {
       SDL_RenderFlush(renderer_);
       const size_t bytes = static_cast<size_t>(target_->pitch) * target_->h;
@@ -891,6 +939,8 @@ void GeometryBatch::EndFrame() {
     deferring_ = false;
   }
   wholeNext_ = false;
+  seenSerial_.swap(nextSeenSerial_);
+  nextSeenSerial_.clear();
   lastDrawn_.swap(drawn_);
   drawn_.clear();
   commands_.clear();

@@ -17,10 +17,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawCommand.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/TargetTexels.h"
 #include "engine/render/TexelView.h"
 
 namespace engine {
@@ -98,6 +100,8 @@ class GeometryBatch {
   int composited() const { return composited_; }
   // Output pixels drawn again in the last frame (all of them when drawn whole).
   long long lastDamagedPixels() const { return damagedPixels_; }
+  // The rectangles drawn again in the last frame.
+  const std::vector<SDL_Rect>& lastDamage() const { return lastAreas_; }
   void ResetStats() { drawCalls_ = composited_ = 0; }
 
  private:
@@ -118,6 +122,7 @@ class GeometryBatch {
   bool FillOwn(const Command& command);
   bool ClearOwn(const Command& command);
   size_t GroupEnd(size_t vertexBase, size_t first, size_t end) const;
+  void MarkChangedTexels(const Command& command, const TargetTexels::Published& published);
   // Where this frame must be drawn again.
   std::vector<SDL_Rect> DamageAreas(const SDL_Rect& full) const;
   void DrawDeferredWhole();
@@ -135,6 +140,10 @@ class GeometryBatch {
   int drawCalls_ = 0;
   int composited_ = 0;
   long long damagedPixels_ = 0;
+  std::vector<SDL_Rect> lastAreas_;
+  // Parts of copies of target textures that changed since the last frame.
+  std::vector<SDL_Rect> extraDamage_;
+  std::unordered_map<SDL_Texture*, uint64_t> seenSerial_, nextSeenSerial_;
 
   // The frame being recorded.
   bool inFrame_ = false;

@@ -37,9 +37,13 @@ bool OffscreenCanvas::Prepare(int width, int height) {
   return true;
 }
 
+uint64_t OffscreenCanvas::NextContent() {
+  static uint64_t next = 0;
+  return ++next;
+}
+
 bool OffscreenCanvas::Holds(SDL_Texture* texture) const {
-  TexelView texels;
-  return texture && published_ == texture && TargetTexels::Find(texture, texels);
+  return texture && published_ == texture && TargetTexels::Holds(texture);
 }
 
 bool OffscreenCanvas::Upload(SDL_Texture* texture) {
@@ -52,13 +56,15 @@ bool OffscreenCanvas::Upload(SDL_Texture* texture) {
   if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, surface_->pixels, surface_->pitch, format, converted_.data(),
                         w * 4) != 0)
     return false;
+  const bool unbroken = Holds(texture);
   TextureVersions::Changing(texture);
   if (SDL_UpdateTexture(texture, nullptr, converted_.data(), w * 4) != 0) return false;
   // The surface keeps this frame until the next one, which changes the
   // texture's version first.
   if (published_ != texture) TargetTexels::Withdraw(published_);
   published_ = texture;
-  TargetTexels::Publish(texture, {static_cast<const uint8_t*>(surface_->pixels), surface_->pitch, w, h, false});
+  TargetTexels::Publish(texture, {static_cast<const uint8_t*>(surface_->pixels), surface_->pitch, w, h, false},
+                        content_, unbroken, batch_.lastDamage());
   return true;
 }
 

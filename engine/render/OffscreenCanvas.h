@@ -36,6 +36,8 @@ class OffscreenCanvas {
   GeometryBatch batch_;
   std::vector<uint32_t> converted_;
   SDL_Texture* published_ = nullptr;
+  uint64_t content_ = NextContent();
+  static uint64_t NextContent();
 };
 
 }  // namespace engine

@@ -174,6 +174,18 @@ TEST_F(DamagedFrameTest, CameraTargetsAreOursAndStillOnesCostNothing) {
   EXPECT_LE(graphics->lastDamagedPixels(), 240LL * 140) << "only where the film shows";
   EXPECT_TRUE(enginetest::NearColor(graphics->ReadPixel(667, 375), Color{0, 0, 1}));
   EXPECT_TRUE(enginetest::NearColor(graphics->ReadPixel(570, 375), Color{0, 1, 0}));
+
+  // A speck moving in the film redraws the screen only where it lands, not
+  // the whole film.
+  GameObject& speck = GameObject::Create("Speck");
+  speck.transform().SetPosition({10.7f, 0.3f});
+  speck.transform().SetLocalScale(0.15f);
+  speck.AddComponent<SpriteRenderer>().sprite = Sprite("art/red.svg");
+  Step(3);
+  speck.transform().SetPosition({10.75f, 0.3f});
+  Step(1);
+  EXPECT_GT(graphics->lastDamagedPixels(), 0);
+  EXPECT_LT(graphics->lastDamagedPixels(), 200LL * 100 / 2);
   EXPECT_EQ(GeometryBatch::damageMismatches(), 0);
 }
 
