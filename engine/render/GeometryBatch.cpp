@@ -823,10 +823,33 @@ void GeometryBatch::ExecuteCopy(Command& cmd) {
 }
 
 // Draws every waiting command that reaches `area`, clipped to it.
-void GeometryBatch::Replay(const SDL_Rect& area) {
-  for (Command& cmd : commands_) {
+// The first drawing over `area` after the clear is an opaque picture at
+// full opacity covering all of it, so clearing first changes nothing.
+bool GeometryBatch::CoveredAfterClear(size_t clear, const SDL_Rect& area) const {
+  for (size_t i = clear + 1; i < commands_.size(); ++i) {
+    const Command& cmd = commands_[i];
     SDL_Rect reach;
     if (!Overlap(cmd.bounds, area, reach)) continue;
+    if (cmd.kind != Command::Kind::Copy || !cmd.splittable || cmd.clipped || cmd.color.a != 255 ||
+        cmd.blend != SDL_BLENDMODE_BLEND || SDL_GetTextureUserData(cmd.texture) != &kOpaqueTextureTag)
+      return false;
+    const SDL_Rect to{(cmd.flip == SDL_FLIP_NONE ? cmd.to.x : static_cast<int>(std::ceil(cmd.toF.x))) + cmd.viewport.x,
+                      (cmd.flip == SDL_FLIP_NONE ? cmd.to.y : static_cast<int>(std::ceil(cmd.toF.y))) + cmd.viewport.y,
+                      cmd.flip == SDL_FLIP_NONE ? cmd.to.w : static_cast<int>(cmd.toF.w) - 1,
+                      cmd.flip == SDL_FLIP_NONE ? cmd.to.h : static_cast<int>(cmd.toF.h) - 1};
+    SDL_Rect inside;
+    return Overlap(to, area, inside) && inside.x == area.x && inside.y == area.y && inside.w == area.w &&
+           inside.h == area.h;
+  }
+  return false;
+}
+
+void GeometryBatch::Replay(const SDL_Rect& area) {
+  for (size_t index = 0; index < commands_.size(); ++index) {
+    Command& cmd = commands_[index];
+    SDL_Rect reach;
+    if (!Overlap(cmd.bounds, area, reach)) continue;
+    if (cmd.kind == Command::Kind::Clear && CoveredAfterClear(index, area)) continue;
     if (cmd.kind == Command::Kind::Custom) {
       SDL_RenderSetViewport(renderer_, &cmd.viewport);
       cmd.custom(reach);

@@ -113,6 +113,7 @@ class GeometryBatch {
   void Execute(Command& command);
   void ExecuteCopy(Command& command);
   void Replay(const SDL_Rect& area);
+  bool CoveredAfterClear(size_t clear, const SDL_Rect& area) const;
   bool Splittable(const Command& command) const;
   bool OwnDrawing(const Command& command, TexelView* texels) const;
   SDL_Rect CurrentClip() const;
