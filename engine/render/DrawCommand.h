@@ -36,6 +36,13 @@ struct DrawCommand {
   bool splittable = false;
   // A drawing of its own that says it may be cut.
   bool cuttable = false;
+
+  // Where a copy lands, relative to the viewport. As SDL draws them, a plain
+  // copy goes to whole pixels, a mirrored one to its float rectangle.
+  SDL_FRect CopyDestination() const {
+    if (flip != SDL_FLIP_NONE) return toF;
+    return {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)};
+  }
 };
 
 }  // namespace engine

@@ -116,6 +116,8 @@ class GeometryBatch {
   bool CoveredAfterClear(size_t clear, const SDL_Rect& area) const;
   bool Splittable(const Command& command) const;
   bool OwnDrawing(const Command& command, TexelView* texels) const;
+  bool OwnOutput() const;
+  bool OwnOutputNow() const;
   SDL_Rect CurrentClip() const;
   // Our rasteriser and scaled copy; false to leave the command to SDL.
   bool RasterizeOwn(const Command& command);

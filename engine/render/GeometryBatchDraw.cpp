@@ -15,34 +15,35 @@ namespace engine {
 
 using namespace batch;
 
-bool GeometryBatch::Composite(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& to, SDL_Color tint, int flip) {
-  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || SDL_GetRenderTarget(renderer_)) return false;
-  const SoftwarePixels* picture = SoftwarePixels::Find(texture);
-  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  if (!picture || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
+// Our own code may draw into the output: headless, at unit scale.
+bool GeometryBatch::OwnOutput() const {
+  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || !renderer_) return false;
   float sx = 1, sy = 1;
   int lw = 0, lh = 0;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-  if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
+  return sx == 1 && sy == 1 && lw == 0 && lh == 0;
+}
+
+// ... and the renderer is drawing onto the output right now.
+bool GeometryBatch::OwnOutputNow() const { return OwnOutput() && !SDL_GetRenderTarget(renderer_); }
+
+bool GeometryBatch::Composite(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& to, SDL_Color tint, int flip) {
+  if (!OwnOutputNow()) return false;
+  const SoftwarePixels* picture = SoftwarePixels::Find(texture);
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  if (!picture || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
   if (!picture->uniform() && (to.w != src.w || to.h != src.h)) return false;
-  // Where SDL's software renderer would let the copy draw: the viewport,
-  // narrowed by the clip rectangle (given relative to the viewport).
+  // Where SDL's software renderer would let the copy draw.
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
-  CompositeCopy copy{src,
-                     {to.x + viewport.x, to.y + viewport.y, to.w, to.h},
-                     tint,
-                     (flip & SDL_FLIP_HORIZONTAL) != 0,
-                     (flip & SDL_FLIP_VERTICAL) != 0,
-                     viewport};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    clip.x += viewport.x;
-    clip.y += viewport.y;
-    if (!SDL_IntersectRect(&viewport, &clip, &copy.clip)) return true;
-  }
+  const CompositeCopy copy{src,
+                           {to.x + viewport.x, to.y + viewport.y, to.w, to.h},
+                           tint,
+                           (flip & SDL_FLIP_HORIZONTAL) != 0,
+                           (flip & SDL_FLIP_VERTICAL) != 0,
+                           CurrentClip()};
+  if (copy.clip.w <= 0 || copy.clip.h <= 0) return true;
   // What SDL still has queued lies under this copy.
   SDL_RenderFlush(renderer_);
   return engine::Composite(*picture, copy, *target_);
@@ -54,7 +55,7 @@ bool GeometryBatch::Splittable(const Command& cmd) const {
     case Command::Kind::Fill: return true;
     case Command::Kind::Copy:
     case Command::Kind::Geometry: return OwnDrawing(cmd, nullptr);
-    case Command::Kind::Custom: return cmd.cuttable && gOwnCompositor && target_;
+    case Command::Kind::Custom: return cmd.cuttable && OwnOutput();
   }
   return false;
 }
@@ -63,15 +64,10 @@ bool GeometryBatch::Splittable(const Command& cmd) const {
 // into the output: each pixel then depends only on where it is, so the
 // drawing may be cut anywhere.
 bool GeometryBatch::OwnDrawing(const Command& cmd, TexelView* texels) const {
-  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || !renderer_) return false;
+  if (!OwnOutput()) return false;
   if (cmd.blend != SDL_BLENDMODE_BLEND && cmd.blend != SDL_BLENDMODE_ADD && cmd.blend != SDL_BLENDMODE_MOD &&
       cmd.blend != SDL_BLENDMODE_NONE)
     return false;
-  float sx = 1, sy = 1;
-  int lw = 0, lh = 0;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-  if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
   if (cmd.kind == Command::Kind::Geometry && !cmd.texture) return true;
   const SoftwarePixels* picture = SoftwarePixels::Find(cmd.texture);
   TexelView view;
@@ -150,13 +146,7 @@ void GeometryBatch::Execute(Command& cmd) {
 }
 
 SDL_Surface* GeometryBatch::OutputForOwnDrawing() {
-  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || !renderer_ || SDL_GetRenderTarget(renderer_))
-    return nullptr;
-  float sx = 1, sy = 1;
-  int lw = 0, lh = 0;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-  if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return nullptr;
+  if (!OwnOutputNow()) return nullptr;
   SDL_RenderFlush(renderer_);
   return target_;
 }
@@ -201,7 +191,7 @@ bool GeometryBatch::RasterizeOwn(const Command& cmd) {
 
 // The clip rectangle of our own output set to one colour.
 bool GeometryBatch::ClearOwn(const Command& cmd) {
-  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || SDL_GetRenderTarget(renderer_)) return false;
+  if (!OwnOutputNow()) return false;
   SDL_Rect area = CurrentClip();
   const SDL_Rect whole{0, 0, target_->w, target_->h};
   if (!Overlap(area, whole, area)) return true;
@@ -219,12 +209,7 @@ bool GeometryBatch::ClearOwn(const Command& cmd) {
 
 // A filled rectangle as two untextured triangles of our rasteriser.
 bool GeometryBatch::FillOwn(const Command& cmd) {
-  if (!gOwnCompositor || !target_ || SDL_MUSTLOCK(target_) || SDL_GetRenderTarget(renderer_)) return false;
-  float sx = 1, sy = 1;
-  int lw = 0, lh = 0;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-  if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
+  if (!OwnOutputNow()) return false;
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
   const SDL_Rect clip = CurrentClip();
@@ -247,10 +232,7 @@ bool GeometryBatch::CopyOwn(const Command& cmd) {
   SDL_RenderGetViewport(renderer_, &viewport);
   const SDL_Rect clip = CurrentClip();
   if (clip.w <= 0 || clip.h <= 0) return true;
-  // As SDL: a plain copy goes to whole pixels, a mirrored one to its float rectangle.
-  SDL_FRect to = cmd.flip == SDL_FLIP_NONE ? SDL_FRect{static_cast<float>(cmd.to.x), static_cast<float>(cmd.to.y),
-                                                       static_cast<float>(cmd.to.w), static_cast<float>(cmd.to.h)}
-                                           : cmd.toF;
+  SDL_FRect to = cmd.CopyDestination();
   to.x += static_cast<float>(viewport.x);
   to.y += static_cast<float>(viewport.y);
   // Opaque pictures at full opacity overwrite: no per-pixel blending.

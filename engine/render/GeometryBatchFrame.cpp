@@ -38,9 +38,7 @@ void GeometryBatch::MarkChangedTexels(const Command& cmd, const TargetTexels::Pu
     return;
   }
   if (seen->second == published.serial) return;
-  const SDL_FRect to = cmd.flip == SDL_FLIP_NONE ? SDL_FRect{static_cast<float>(cmd.to.x), static_cast<float>(cmd.to.y),
-                                                             static_cast<float>(cmd.to.w), static_cast<float>(cmd.to.h)}
-                                                 : cmd.toF;
+  const SDL_FRect to = cmd.CopyDestination();
   const SDL_Rect& src = cmd.source;
   if (src.w <= 0 || src.h <= 0) return;
   const float sx = to.w / static_cast<float>(src.w), sy = to.h / static_cast<float>(src.h);
@@ -208,7 +206,6 @@ std::vector<SDL_Rect> GeometryBatch::DamageAreas(const SDL_Rect& full) const {
   return areas;
 }
 
-// Draws every waiting command that reaches `area`, clipped to it.
 // The first drawing over `area` after the clear is an opaque picture at
 // full opacity covering all of it, so clearing first changes nothing.
 bool GeometryBatch::CoveredAfterClear(size_t clear, const SDL_Rect& area) const {
@@ -219,10 +216,11 @@ bool GeometryBatch::CoveredAfterClear(size_t clear, const SDL_Rect& area) const 
     if (cmd.kind != Command::Kind::Copy || !cmd.splittable || cmd.clipped || cmd.color.a != 255 ||
         cmd.blend != SDL_BLENDMODE_BLEND || SDL_GetTextureUserData(cmd.texture) != &kOpaqueTextureTag)
       return false;
-    const SDL_Rect to{(cmd.flip == SDL_FLIP_NONE ? cmd.to.x : static_cast<int>(std::ceil(cmd.toF.x))) + cmd.viewport.x,
-                      (cmd.flip == SDL_FLIP_NONE ? cmd.to.y : static_cast<int>(std::ceil(cmd.toF.y))) + cmd.viewport.y,
-                      cmd.flip == SDL_FLIP_NONE ? cmd.to.w : static_cast<int>(cmd.toF.w) - 1,
-                      cmd.flip == SDL_FLIP_NONE ? cmd.to.h : static_cast<int>(cmd.toF.h) - 1};
+    // The whole pixels inside where it lands.
+    const SDL_FRect d = cmd.CopyDestination();
+    const int x0 = static_cast<int>(std::ceil(d.x)), y0 = static_cast<int>(std::ceil(d.y));
+    const SDL_Rect to{x0 + cmd.viewport.x, y0 + cmd.viewport.y, static_cast<int>(std::floor(d.x + d.w)) - x0,
+                      static_cast<int>(std::floor(d.y + d.h)) - y0};
     SDL_Rect inside;
     return Overlap(to, area, inside) && inside.x == area.x && inside.y == area.y && inside.w == area.w &&
            inside.h == area.h;
@@ -230,6 +228,7 @@ bool GeometryBatch::CoveredAfterClear(size_t clear, const SDL_Rect& area) const 
   return false;
 }
 
+// Draws every waiting command that reaches `area`, clipped to it.
 void GeometryBatch::Replay(const SDL_Rect& area) {
   for (size_t index = 0; index < commands_.size(); ++index) {
     Command& cmd = commands_[index];
