@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Pictures.h"
@@ -58,8 +59,9 @@ struct Graphics::Impl {
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<TextCache> text;
   GeometryBatch batch;
-  // Headless camera targets, by picture name.
+  // Headless camera targets, by picture name, and those left to SDL.
   std::unordered_map<std::string, std::unique_ptr<OffscreenCanvas>> offscreen;
+  std::unordered_set<std::string> sdlTargets;
 
   // World draw order of the previous frame, refreshed in place while the set
   // of renderers stays the same.
@@ -74,6 +76,9 @@ struct Graphics::Impl {
   void Render(Graphics& g);
   void DrawWorld(RenderContext& ctx, const Camera& camera);
   void DrawIntoTarget(Graphics& g, Camera& camera);
+  bool DrawIntoCanvas(Graphics& g, Camera& camera, RenderTexture& target, SDL_Texture* texture);
+  RenderContext TargetContext(Graphics& g, const Camera& camera, const RenderTexture& target, SDL_Renderer* into,
+                              GeometryBatch& with);
   void SortDrawList();
 };
 
@@ -95,6 +100,7 @@ bool Graphics::Impl::CreateHeadless(int width, int height) {
 
 void Graphics::Impl::DestroyDevice() {
   offscreen.clear();
+  sdlTargets.clear();
   batch.SetRenderer(nullptr);
   batch.SetTarget(nullptr);
   // Textures belong to the renderer: release them first.
@@ -260,52 +266,58 @@ void Graphics::Impl::DrawWorld(RenderContext& ctx, const Camera& camera) {
   ctx.batch->Flush();
 }
 
+RenderContext Graphics::Impl::TargetContext(Graphics& g, const Camera& camera, const RenderTexture& target,
+                                            SDL_Renderer* into, GeometryBatch& with) {
+  RenderContext ctx;
+  ctx.renderer = into;
+  ctx.batch = &with;
+  ctx.textures = textures.get();
+  ctx.text = text.get();
+  ctx.outputSize = target.size();
+  ctx.cameraTarget = true;
+  ctx.designScale = g.designScale();
+  ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
+  return ctx;
+}
+
+// Headless, our own code draws the camera on a surface of its own; false to
+// leave it to SDL.
+bool Graphics::Impl::DrawIntoCanvas(Graphics& g, Camera& camera, RenderTexture& target, SDL_Texture* texture) {
+  std::unique_ptr<OffscreenCanvas>& canvas = offscreen[target.pictureName()];
+  if (!canvas) canvas = std::make_unique<OffscreenCanvas>();
+  if (!canvas->Prepare(target.width(), target.height())) return false;
+  RenderContext ctx = TargetContext(g, camera, target, canvas->renderer(), canvas->batch());
+  const Color bg = camera.backgroundColor;
+  ctx.batch->BeginFrame();
+  ctx.batch->Clear({bg.R8(), bg.G8(), bg.B8(), bg.A8()});
+  DrawWorld(ctx, camera);
+  ctx.batch->EndFrame();
+  // A frame like the last one leaves the texture (and its version) alone,
+  // so nothing showing it is drawn again.
+  if (ctx.batch->lastDamagedPixels() == 0 && canvas->Holds(texture)) return true;
+  return canvas->Upload(texture);
+}
+
 void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
   RenderTexture* target = camera.targetTexture.get();
   if (!renderer || !target) return;
   SDL_Texture* texture = textures->Target(target->pictureName(), target->width(), target->height()).texture;
   if (!texture) return;
   batch.Flush();
-  if (surface && GeometryBatch::ownCompositor()) {
-    // Our own code draws it, on a surface of its own.
-    std::unique_ptr<OffscreenCanvas>& canvas = offscreen[target->pictureName()];
-    if (!canvas) canvas = std::make_unique<OffscreenCanvas>();
-    if (canvas->Prepare(target->width(), target->height())) {
-      RenderContext ctx;
-      ctx.renderer = canvas->renderer();
-      ctx.batch = &canvas->batch();
-      ctx.textures = textures.get();
-      ctx.text = text.get();
-      ctx.outputSize = target->size();
-      ctx.cameraTarget = true;
-      ctx.designScale = g.designScale();
-      ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
-      Color bg = camera.backgroundColor;
-      ctx.batch->BeginFrame();
-      ctx.batch->Clear({bg.R8(), bg.G8(), bg.B8(), bg.A8()});
-      DrawWorld(ctx, camera);
-      ctx.batch->EndFrame();
-      // A frame like the last one leaves the texture (and its version) alone,
-      // so nothing showing it is drawn again.
-      if (ctx.batch->lastDamagedPixels() == 0 && canvas->Holds(texture)) return;
-      if (canvas->Upload(texture)) return;
-    }
-    Log::Warning("Graphics: a camera target could not be drawn by our own code; SDL draws it");
+  if (surface && GeometryBatch::ownCompositor() && !sdlTargets.count(target->pictureName())) {
+    if (DrawIntoCanvas(g, camera, *target, texture)) return;
+    // Once per target: SDL draws it from now on.
+    sdlTargets.insert(target->pictureName());
+    offscreen.erase(target->pictureName());
+    Log::Warning("Graphics: camera target '" + target->pictureName() +
+                 "' could not be drawn by our own code; SDL draws it");
   }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   SetDrawTarget(renderer, texture);
-  Color bg = camera.backgroundColor;
+  const Color bg = camera.backgroundColor;
   SDL_SetRenderDrawColor(renderer, bg.R8(), bg.G8(), bg.B8(), bg.A8());
   SDL_RenderClear(renderer);
-  RenderContext ctx;
-  ctx.renderer = renderer;
-  ctx.batch = &batch;
-  ctx.textures = textures.get();
-  ctx.text = text.get();
-  ctx.outputSize = target->size();
-  ctx.cameraTarget = true;
-  ctx.designScale = g.designScale();
-  ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
+  RenderContext ctx = TargetContext(g, camera, *target, renderer, batch);
   DrawWorld(ctx, camera);
   batch.Flush();
   SetDrawTarget(renderer, previous);
