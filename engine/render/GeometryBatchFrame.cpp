@@ -121,7 +121,7 @@ void GeometryBatch::Submit(Command&& cmd) {
   if (!Overlap(box, whole, box)) box = {0, 0, 0, 0};
   cmd.bounds = box;
 
-  Signature sig;
+  DrawSignature sig;
   sig.Value(cmd.kind);
   // A camera's texture drawn by our own canvas is known by its canvas; what
   // changed in it is marked where it lands instead.

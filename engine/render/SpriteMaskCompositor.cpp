@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
@@ -177,21 +178,17 @@ void SpriteMaskCompositor::DrawQuad(RenderContext& ctx, SDL_Texture* texture, co
 
   // Everything that decides the pixels, so an unchanged masked drawing is
   // not drawn again.
-  uint64_t signature = 1469598103934665603ull;
-  auto mix = [&signature](const void* data, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) signature = (signature ^ b[i]) * 1099511628211ull;
-  };
-  mix(&job.quad, sizeof job.quad);
-  mix(&inside, sizeof inside);
+  DrawSignature signature;
+  signature.Value(job.quad);
+  signature.Value(inside);
   std::vector<SDL_Texture*> uses{texture};
   for (const MaskQuad& m : job.masks) {
-    mix(&m.corners, sizeof m.corners);
+    signature.Value(m.corners);
     uses.push_back(m.texture);
   }
   const bool cuttable = job.OwnPictures();
   ctx.batch->Custom(
-      signature, region, std::move(uses), [job](const SDL_Rect& area) { job.Draw(area); }, cuttable);
+      signature.value(), region, std::move(uses), [job](const SDL_Rect& area) { job.Draw(area); }, cuttable);
 }
 
 bool SpriteMaskCompositor::MaskJob::OwnPictures() const {
