@@ -7,18 +7,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/render/ByteProducts.h"
 #include "engine/render/SoftwarePixels.h"
 
 namespace engine {
 
 namespace {
 
-// a * b / 255 rounded down, as SDL's blitters do, without a division
-// (exact for bytes).
-inline uint32_t Mul(uint32_t a, uint32_t b) {
-  const uint32_t v = a * b;
-  return (v + 1 + (v >> 8)) >> 8;
-}
+using bytes::Mul;
 
 // The kernels take the run's first destination pixel and the source pixel
 // that lands there, and the step from one source pixel to the next: 4, -4

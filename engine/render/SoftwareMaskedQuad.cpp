@@ -6,27 +6,19 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
+#include "engine/assets/Pictures.h"
+#include "engine/render/ByteProducts.h"
 #include "engine/render/SoftwareTriangles.h"
 
 namespace engine {
 
 namespace {
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Scratch = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-// a * b / 255 rounded down, as SDL's blitters do.
-inline uint32_t Mul(uint32_t a, uint32_t b) {
-  const uint32_t v = a * b;
-  return (v + 1 + (v >> 8)) >> 8;
-}
+using bytes::Mul;
 
 // A scratch surface of at least w x h, kept between drawings.
-SDL_Surface* ScratchOf(Scratch& kept, int w, int h) {
+SDL_Surface* ScratchOf(SurfacePtr& kept, int w, int h) {
   if (!kept || kept->w < w || kept->h < h) {
     kept.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
   }
@@ -82,7 +74,7 @@ bool DrawMaskedQuad(const TexelView& sprite, const SDL_Vertex (&quad)[4], const 
     if (masked.w <= 0 || masked.h <= 0) return true;
     region = masked;
   }
-  static Scratch coverKept, spriteKept;
+  static SurfacePtr coverKept, spriteKept;
   SDL_Surface* cover = ScratchOf(coverKept, region.w, region.h);
   SDL_Surface* picture = ScratchOf(spriteKept, region.w, region.h);
   if (!cover || !picture) return false;

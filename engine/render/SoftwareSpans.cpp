@@ -7,18 +7,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/ByteProducts.h"
+
 namespace engine::spans {
 
 namespace {
 
 constexpr uint32_t kLanes = 0x00FF00FFu;  // two channels at a time: R and B, or G and A
 
-// a * b / 255 rounded down, as SDL's blitters do, without a division (exact
-// for bytes).
-inline uint32_t Mul(uint32_t a, uint32_t b) {
-  const uint32_t v = a * b;
-  return (v + 1 + (v >> 8)) >> 8;
-}
+using bytes::Mul;
 
 // Mul on two 16-bit lanes at once; a lane holds at most 255 * 255, so
 // nothing carries into the other.
