@@ -61,7 +61,6 @@ class GeometryBatch {
   static bool ownCompositor();
   // Drawing only what changed (the default) or every frame whole.
   static void SetDamageTracking(bool on);
-  static bool damageTracking();
   // Tests: after each frame drawn in part, draw it whole too and count the
   // frames whose pixels differ.
   static void SetVerifyDamage(bool on);
@@ -90,8 +89,6 @@ class GeometryBatch {
   // changed by EndFrame.
   void BeginFrame();
   void EndFrame();
-  // The next frame is drawn whole (the output was changed behind our back).
-  void Invalidate();
 
   // Renderer calls made since ResetStats (geometry batches and copies).
   int drawCalls() const { return drawCalls_; }

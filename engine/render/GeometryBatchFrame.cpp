@@ -17,16 +17,12 @@ using namespace batch;
 
 void GeometryBatch::SetDamageTracking(bool on) { gDamageTracking = on; }
 
-bool GeometryBatch::damageTracking() { return gDamageTracking; }
-
 void GeometryBatch::SetVerifyDamage(bool on) {
   gVerifyDamage = on;
   gDamageMismatches = 0;
 }
 
 int GeometryBatch::damageMismatches() { return gDamageMismatches; }
-
-void GeometryBatch::Invalidate() { wholeNext_ = true; }
 
 // Where the texels a camera's canvas changed since the last frame land in
 // this copy of them (all of it when that is not known).
