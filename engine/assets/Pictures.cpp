@@ -96,14 +96,6 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return s.str();
 }
 
-SurfacePtr ToRgba(SDL_Surface* s) {
-  if (!s) return nullptr;
-  SDL_Surface* rgba =
-      s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  if (rgba != s) SDL_FreeSurface(s);
-  return SurfacePtr(rgba);
-}
-
 void Load(PictureSource& p) {
   if (p.key.empty()) return LogFailure(p.name, "not a valid asset name");
   auto bytes = ReadFile(p.key);
@@ -128,6 +120,14 @@ void Load(PictureSource& p) {
 }
 
 }  // namespace
+
+SurfacePtr ToRgba(SDL_Surface* s) {
+  if (!s) return nullptr;
+  SDL_Surface* rgba =
+      s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != s) SDL_FreeSurface(s);
+  return SurfacePtr(rgba);
+}
 
 void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 

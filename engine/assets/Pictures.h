@@ -20,6 +20,9 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// Takes the surface and gives the same pixels as RGBA32 (null for null).
+SurfacePtr ToRgba(SDL_Surface* surface);
+
 struct PictureSource {
   std::string name;
   std::string key;  // the resolved path (or the name of a picture added at run time)

@@ -23,14 +23,6 @@ namespace {
 constexpr long kMinBandedPixels = 400 * 400;
 constexpr int kMaxBands = 4;
 
-SurfacePtr ToRgba(SDL_Surface* s) {
-  if (!s) return nullptr;
-  SDL_Surface* rgba =
-      s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  if (rgba != s) SDL_FreeSurface(s);
-  return SurfacePtr(rgba);
-}
-
 SurfacePtr Whole(std::string_view document, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
