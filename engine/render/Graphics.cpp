@@ -77,6 +77,7 @@ struct Graphics::Impl {
   void DrawWorld(RenderContext& ctx, const Camera& camera);
   void DrawIntoTarget(Graphics& g, Camera& camera);
   bool DrawIntoCanvas(Graphics& g, Camera& camera, RenderTexture& target, SDL_Texture* texture);
+  RenderContext Context(Graphics& g, SDL_Renderer* into, GeometryBatch& with, Vector2 outputSize);
   RenderContext TargetContext(Graphics& g, const Camera& camera, const RenderTexture& target, SDL_Renderer* into,
                               GeometryBatch& with);
   void SortDrawList();
@@ -266,16 +267,21 @@ void Graphics::Impl::DrawWorld(RenderContext& ctx, const Camera& camera) {
   ctx.batch->Flush();
 }
 
-RenderContext Graphics::Impl::TargetContext(Graphics& g, const Camera& camera, const RenderTexture& target,
-                                            SDL_Renderer* into, GeometryBatch& with) {
+RenderContext Graphics::Impl::Context(Graphics& g, SDL_Renderer* into, GeometryBatch& with, Vector2 outputSize) {
   RenderContext ctx;
   ctx.renderer = into;
   ctx.batch = &with;
   ctx.textures = textures.get();
   ctx.text = text.get();
-  ctx.outputSize = target.size();
-  ctx.cameraTarget = true;
+  ctx.outputSize = outputSize;
   ctx.designScale = g.designScale();
+  return ctx;
+}
+
+RenderContext Graphics::Impl::TargetContext(Graphics& g, const Camera& camera, const RenderTexture& target,
+                                            SDL_Renderer* into, GeometryBatch& with) {
+  RenderContext ctx = Context(g, into, with, target.size());
+  ctx.cameraTarget = true;
   ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
   return ctx;
 }
@@ -339,13 +345,7 @@ void Graphics::Impl::Render(Graphics& g) {
   batch.BeginFrame();
   batch.Clear({bg.R8(), bg.G8(), bg.B8(), 255});
 
-  RenderContext ctx;
-  ctx.renderer = renderer;
-  ctx.batch = &batch;
-  ctx.textures = textures.get();
-  ctx.text = text.get();
-  ctx.outputSize = g.outputSize();
-  ctx.designScale = g.designScale();
+  RenderContext ctx = Context(g, renderer, batch, g.outputSize());
   if (camera && !camera->targetTexture) {
     ctx.worldToScreen = camera->worldToScreenMatrix(ctx.outputSize);
     DrawWorld(ctx, *camera);
