@@ -26,7 +26,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/SoftwarePixels.h"
+#include "engine/render/software/SoftwarePixels.h"
 #include "game/scenes/RegisterScenes.h"
 
 using namespace engine;

@@ -15,7 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/drawables/ParticleSystem.h"
 
 using namespace engine;
 using WallClock = std::chrono::steady_clock;

@@ -1,4 +1,4 @@
-// Our software triangles and scaled copies (engine/render/SoftwareTriangles.h,
+// Our software triangles and scaled copies (engine/render/software/SoftwareTriangles.h,
 // SoftwareScaledCopy.h) against SDL's software renderer drawing the same
 // geometry into the same kind of surface, per pixel covered:
 // a turned 400 x 400 picture with soft edges, 200 small turned quads, a
@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/render/SoftwareScaledCopy.h"
-#include "engine/render/SoftwareTriangles.h"
+#include "engine/render/software/SoftwareScaledCopy.h"
+#include "engine/render/software/SoftwareTriangles.h"
 
 using namespace engine;
 

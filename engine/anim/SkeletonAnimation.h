@@ -23,7 +23,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonTracks.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/textures/TextureCache.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/render/GeometryBatchParts.h"
-#include "engine/render/TextureVersions.h"
+#include "engine/render/software/TextureVersions.h"
 
 namespace engine {
 

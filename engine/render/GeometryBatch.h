@@ -20,10 +20,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/DrawCommand.h"
-#include "engine/render/FrameDamage.h"
-#include "engine/render/TargetTexels.h"
-#include "engine/render/TexelView.h"
+#include "engine/render/software/DrawCommand.h"
+#include "engine/render/software/FrameDamage.h"
+#include "engine/render/software/TargetTexels.h"
+#include "engine/render/software/TexelView.h"
 
 namespace engine {
 // Textures marked with this user data hold no transparent pixel, so a copy

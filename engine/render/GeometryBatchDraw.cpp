@@ -5,11 +5,11 @@
 
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/GeometryBatchParts.h"
-#include "engine/render/SoftwareCompositor.h"
-#include "engine/render/SoftwarePixels.h"
-#include "engine/render/SoftwareScaledCopy.h"
-#include "engine/render/SoftwareTriangles.h"
-#include "engine/render/TargetTexels.h"
+#include "engine/render/software/SoftwareCompositor.h"
+#include "engine/render/software/SoftwarePixels.h"
+#include "engine/render/software/SoftwareScaledCopy.h"
+#include "engine/render/software/SoftwareTriangles.h"
+#include "engine/render/software/TargetTexels.h"
 
 namespace engine {
 

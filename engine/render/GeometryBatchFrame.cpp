@@ -8,8 +8,8 @@
 
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/GeometryBatchParts.h"
-#include "engine/render/TargetTexels.h"
-#include "engine/render/TextureVersions.h"
+#include "engine/render/software/TargetTexels.h"
+#include "engine/render/software/TextureVersions.h"
 
 namespace engine {
 

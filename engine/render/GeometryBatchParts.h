@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/render/DrawSignature.h"
+#include "engine/render/software/DrawSignature.h"
 
 namespace engine::batch {
 

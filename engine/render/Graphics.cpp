@@ -17,12 +17,12 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryBatch.h"
-#include "engine/render/OffscreenCanvas.h"
 #include "engine/render/RenderContext.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextCache.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/software/OffscreenCanvas.h"
+#include "engine/render/text/TextCache.h"
+#include "engine/render/textures/RenderTexture.h"
+#include "engine/render/textures/TextureCache.h"
 #include "engine/ui/CanvasRenderer.h"
 
 namespace engine {

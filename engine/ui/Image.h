@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/drawables/Sprite.h"
+#include "engine/render/textures/TextureCache.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

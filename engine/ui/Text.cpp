@@ -5,7 +5,7 @@
 
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderContext.h"
-#include "engine/render/TextCache.h"
+#include "engine/render/text/TextCache.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 // window size or scale. Not a pointer target unless raycastTarget is set.
 #include <string>
 
-#include "engine/render/TextLayout.h"
+#include "engine/render/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -18,7 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/drawables/Sprite.h"
 #include "game/ads/CrossPromoFeed.h"
 #include "game/ads/CrossPromoGoal.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/textures/RenderTexture.h"
 #include "engine/ui/Image.h"
 
 ScreenEffectsCamera::ScreenEffectsCamera() = default;

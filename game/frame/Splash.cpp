@@ -5,7 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/frame/Main.h"
 #include "game/frame/Transition.h"
 #include "game/menus/Desplegable.h"

@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/drawables/Sprite.h"
+#include "engine/render/textures/Texture2D.h"
 #include "game/frame/Routines.h"
 
 namespace engine {

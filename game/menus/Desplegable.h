@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/drawables/Sprite.h"
 #include "game/frame/Singleton.h"
 
 class Level;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/drawables/ParticleSystem.h"
 
 void CoinAnimation::Start() {
   anim.x = engine::AnimationCurve::Smooth({{0, start.x}, {duration / 2, mid.x}, {duration, end.x}});

@@ -18,7 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/drawables/Sprite.h"
 
 namespace engine {
 class Image;

@@ -20,7 +20,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/drawables/Sprite.h"
 
 class Level;
 namespace engine {

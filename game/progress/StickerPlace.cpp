@@ -1,7 +1,7 @@
 #include "game/progress/StickerPlace.h"
 
 #include "engine/input/PointerEventData.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/progress/StickersController.h"
 
 namespace Stickers {

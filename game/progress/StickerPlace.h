@@ -3,7 +3,7 @@
 // under the finger is the one it would be dropped on.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/drawables/Sprite.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/frame/Main.h"
 #include "game/menus/Desplegable.h"
 #include "game/menus/MenuControler.h"

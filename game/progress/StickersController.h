@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/drawables/Sprite.h"
 #include "game/progress/User.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/drawables/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/Main.h"
 #include "game/frame/Utils.h"

@@ -1,8 +1,8 @@
 #include "game/progress/WalletBuilder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/ParticleSystem.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/progress/CoinAnimation.h"
 #include "game/progress/Wallet.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/progress/StickersController.h"
 
 namespace Stickers {

@@ -2,7 +2,7 @@
 // A sticker in an album page's side panel: a touch on it picks it up.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/drawables/Sprite.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -11,7 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/frame/Main.h"
 #include "game/menus/ButtonAnim.h"
 #include "game/menus/HollisSubMenu.h"

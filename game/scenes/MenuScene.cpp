@@ -9,7 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/ads/OutsideLinks.h"
 #include "game/menus/ButtonAnim.h"
 #include "game/menus/MenuControler.h"

@@ -15,7 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/menus/ActionOnClick.h"
 #include "game/progress/StickerPlace.h"
 #include "game/progress/StickersController.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/drawables/Sprite.h"
 
 class AutotranslatedImage : public engine::Component {
  public:

@@ -5,7 +5,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/drawables/LineRenderer.h"
 
 using engine::Vector2;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/drawables/LineRenderer.h"
 
 using engine::Color;
 using engine::Vector2;

@@ -4,7 +4,7 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/drawables/ParticleSystem.h"
 
 namespace playground {
 

@@ -1,7 +1,7 @@
 #include "game/scenes/playground/TvFeed.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/textures/RenderTexture.h"
 #include "engine/ui/Image.h"
 
 namespace playground {

@@ -6,7 +6,7 @@
 #include "AnimFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/Pictures.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 
 using namespace engine;
 using enginetest::AnimTest;

@@ -4,7 +4,7 @@
 #include "engine/assets/Fonts.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Pictures.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/textures/TextureCache.h"
 
 using namespace engine;
 using enginetest::RenderTest;

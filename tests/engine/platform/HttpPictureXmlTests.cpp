@@ -8,7 +8,7 @@
 #include "engine/platform/HttpPicture.h"
 #include "engine/platform/Xml.h"
 #include "engine/render/RenderFixture.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/textures/Texture2D.h"
 
 namespace {
 

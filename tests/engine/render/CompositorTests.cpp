@@ -9,9 +9,9 @@
 
 #include "../ui/UiFixture.h"
 #include "engine/render/GeometryBatch.h"
-#include "engine/render/SoftwarePixels.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/drawables/SpriteRenderer.h"
+#include "engine/render/software/SoftwarePixels.h"
+#include "engine/render/textures/Texture2D.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 

@@ -7,10 +7,10 @@
 
 #include "../ui/UiFixture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FrameDamage.h"
 #include "engine/render/GeometryBatch.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
+#include "engine/render/software/FrameDamage.h"
+#include "engine/render/textures/RenderTexture.h"
 
 using namespace engine;
 using enginetest::UiTest;

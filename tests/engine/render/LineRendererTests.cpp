@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/drawables/LineRenderer.h"
 
 using namespace engine;
 using enginetest::NearColor;

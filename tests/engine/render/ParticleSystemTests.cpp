@@ -2,7 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Random.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/drawables/ParticleSystem.h"
 
 using namespace engine;
 using enginetest::NearColor;

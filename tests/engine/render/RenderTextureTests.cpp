@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../ui/UiFixture.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/drawables/SpriteRenderer.h"
+#include "engine/render/textures/RenderTexture.h"
+#include "engine/render/textures/Texture2D.h"
 
 using namespace engine;
 using enginetest::NearColor;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/render/SoftwarePixels.h"
+#include "engine/render/software/SoftwarePixels.h"
 
 using namespace engine;
 

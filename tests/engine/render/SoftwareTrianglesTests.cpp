@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/render/SoftwareScaledCopy.h"
-#include "engine/render/SoftwareTriangles.h"
+#include "engine/render/software/SoftwareScaledCopy.h"
+#include "engine/render/software/SoftwareTriangles.h"
 
 using namespace engine;
 

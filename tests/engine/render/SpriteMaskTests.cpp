@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteMask.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/MeshRenderer.h"
+#include "engine/render/drawables/SpriteMask.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 
 using namespace engine;
 using enginetest::NearColor;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/drawables/SpriteRenderer.h"
+#include "engine/render/textures/TextureCache.h"
 
 using namespace engine;
 using enginetest::NearColor;

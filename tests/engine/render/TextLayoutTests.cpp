@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Script.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/text/Script.h"
+#include "engine/render/text/TextLayout.h"
 
 using namespace engine;
 

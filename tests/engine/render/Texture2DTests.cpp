@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "RenderFixture.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/drawables/SpriteRenderer.h"
+#include "engine/render/textures/Texture2D.h"
 
 using namespace engine;
 using enginetest::NearColor;

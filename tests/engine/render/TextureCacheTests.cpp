@@ -7,7 +7,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/textures/TextureCache.h"
 
 using namespace engine;
 using enginetest::RenderTest;

@@ -3,7 +3,7 @@
 
 #include "UiFixture.h"
 #include "engine/assets/Fonts.h"
-#include "engine/render/TextCache.h"
+#include "engine/render/text/TextCache.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/menus/HollisSubMenu.h"
 #include "game/menus/LilaSubMenu.h"
 #include "game/menus/MenuControler.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/render/RenderFixture.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"

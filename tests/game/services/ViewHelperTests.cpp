@@ -5,7 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/RenderFixture.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/services/ManagerPalette.h"

@@ -15,8 +15,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/Sprite.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/frame/Level.h"
 
 class Hand;

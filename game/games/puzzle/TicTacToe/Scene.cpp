@@ -13,7 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/games/puzzle/TicTacToe/Cell.h"
 #include "game/games/puzzle/TicTacToe/Controller.h"
 #include "game/services/HandBuilder.h"

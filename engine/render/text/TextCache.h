@@ -1,0 +1,73 @@
+#pragma once
+// Text drawn into textures with SDL_ttf and HarfBuzz. Each run gets the font
+// of its script (data/fonts.json) unless a font is named, and is shaped with
+// its script and direction, so Persian joins and reads right to left and
+// Korean gets a Hangul font. Textures are white and kept by (text, font,
+// pixel size, wrap width, alignment, direction, spacing); colour is applied
+// when drawing, so tints and fades cost nothing. Unused textures are dropped
+// after a while.
+#include <SDL_render.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/text/TextLayout.h"
+
+namespace engine {
+
+struct TextStyle {
+  std::string font;  // empty: the font of each run's script
+  int pixelSize = 32;
+  int wrapWidth = 0;  // pixels; 0 = no wrapping
+  TextAlign align = TextAlign::Start;
+  TextDirection direction = TextDirection::Auto;
+  float lineSpacing = 1;
+};
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;  // null for empty text
+  int width = 0, height = 0;       // texture pixels, padding included
+  int padding = 0;                 // transparent margin left and right
+  TextBlock block;                 // lines and runs, with the font of each run
+};
+
+class TextCache {
+ public:
+  // With `keepPixels` (a software renderer), each texture is one our own
+  // compositor can read (SoftwarePixels).
+  explicit TextCache(SDL_Renderer* renderer, bool keepPixels = false);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Valid until the next EndFrame().
+  const TextTexture& Get(std::string_view text, const TextStyle& style);
+  // Lays text out without drawing it (sizes for layouts).
+  static TextBlock Measure(std::string_view text, const TextStyle& style, int* height = nullptr);
+  // The font a run of this script uses under a style.
+  static std::string FontFor(Script script, const TextStyle& style);
+
+  // Called once per drawn frame: forgets textures that were not used lately.
+  void EndFrame();
+  void Clear();
+  size_t size() const { return entries_.size(); }
+  // Textures made so far (tests check that unchanged text is not remade).
+  uint64_t builds() const { return builds_; }
+
+ private:
+  struct Entry {
+    TextTexture texture;
+    uint64_t lastUsed = 0;
+  };
+  TextTexture Build(std::string_view text, const TextStyle& style);
+
+  SDL_Renderer* renderer_;
+  bool keepPixels_;
+  std::unordered_map<std::string, Entry> entries_;
+  uint64_t frame_ = 0;
+  uint64_t builds_ = 0;
+};
+
+}  // namespace engine

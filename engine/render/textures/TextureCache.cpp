@@ -1,0 +1,376 @@
+#include "engine/render/textures/TextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/Pictures.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/software/SoftwarePixels.h"
+#include "engine/render/textures/Texture2DRegistry.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine {
+
+// Generations are unique across caches, so a texture remembered from a cache
+// that was replaced (a new device) is never mistaken for a current one.
+static uint64_t NextGeneration() {
+  static uint64_t generation = 0;
+  return ++generation;
+}
+
+// glibc keeps freed memory for later allocations rather than handing it back;
+// after a scene's pictures are released, most of it would sit unused.
+static void TrimHeap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, bool keepPixels)
+    : renderer_(renderer), keepPixels_(keepPixels), generation_(NextGeneration()) {}
+
+TextureCache::~TextureCache() { Clear(); }
+
+PictureTexture TextureCache::Keep(SDL_Texture* texture, int width, int height) {
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(lastUsed_.size());
+    lastUsed_.push_back(0);
+  }
+  lastUsed_[slot] = frame_;
+  return {texture, width, height, false, slot};
+}
+
+void TextureCache::Release(PictureTexture& t) {
+  SoftwarePixels::DestroyTexture(t.texture);
+  if (t.slot > 0 && t.slot < lastUsed_.size()) freeSlots_.push_back(t.slot);
+  t = {};
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  // A while after another scene became active, what it left behind goes:
+  // whatever was not drawn since.
+  Runtime* runtime = Runtime::TryCurrent();
+  Scene* active = runtime ? runtime->scenes().active : nullptr;
+  if (active && activeScene_.get() != active) {
+    activeScene_ = active;
+    sweepAt_ = frame_ + kSceneSettleFrames;
+  }
+  if (sweepAt_ != 0 && frame_ >= sweepAt_) {
+    sweepAt_ = 0;
+    ++sceneSweeps_;
+    ReleaseUnused(kSceneSettleFrames);
+    TrimHeap();
+    return;
+  }
+  if (frame_ % 120 == 0) ReleaseUnused(kUnusedFrames);
+}
+
+void TextureCache::ReleaseUnused(uint64_t frames) {
+  bool released = false;
+  for (auto& [key, e] : entries_) {
+    for (PictureTexture& r : e.rasters)
+      if (frame_ - lastUsed_[r.slot] > frames) {
+        Release(r);
+        released = true;
+      }
+    std::erase_if(e.rasters, [](const PictureTexture& r) { return r.texture == nullptr; });
+  }
+  // Live pictures stay while their owner lives; scratch targets go when unused.
+  for (auto it = made_.begin(); it != made_.end();) {
+    if (Texture2DRegistry::Find(it->first) || frame_ - lastUsed_[it->second.texture.slot] <= frames) {
+      ++it;
+      continue;
+    }
+    Release(it->second.texture);
+    released = true;
+    it = made_.erase(it);
+  }
+  if (released) generation_ = NextGeneration();
+}
+
+void TextureCache::Clear() {
+  for (auto& [key, e] : entries_)
+    for (auto& r : e.rasters) Release(r);
+  entries_.clear();
+  for (auto& [key, m] : made_) Release(m.texture);
+  made_.clear();
+  SoftwarePixels::DestroyTexture(standIn_.texture);
+  standIn_ = {};
+  generation_ = NextGeneration();
+}
+
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) const {
+  if (!renderer_ || !surface) return nullptr;
+  // Kept pictures live in streaming RGBA32 textures, whose own pixels our
+  // compositor reads, so no copy is held beside them.
+  SDL_Texture* t = keepPixels_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                                   surface->w, surface->h)
+                               : SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (keepPixels_) SoftwarePixels::Keep(t, *surface);
+  if (Opaque(*surface)) {
+    const bool white = surface->w == 1 && surface->h == 1 && surface->format->BytesPerPixel == 4 &&
+                       *static_cast<const Uint32*>(surface->pixels) == SDL_MapRGBA(surface->format, 255, 255, 255, 255);
+    SDL_SetTextureUserData(t, white ? &kPlainWhiteTextureTag : &kOpaqueTextureTag);
+  }
+  return t;
+}
+
+bool TextureCache::Opaque(const SDL_Surface& surface) {
+  if (!surface.format->Amask) return true;
+  if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return false;
+  const Uint32 mask = surface.format->Amask;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] & mask) != mask) return false;
+  }
+  return true;
+}
+
+int TextureCache::BucketHeight(float pixels) {
+  if (!(pixels > 8)) return 8;
+  // The smallest quarter-octave step (rounded up to whole pixels) that holds it.
+  int q = static_cast<int>(std::floor(std::log2(pixels) * 4));
+  auto height = [](int step) { return static_cast<int>(std::ceil(std::exp2(step / 4.0))); };
+  while (height(q) < pixels) ++q;
+  return height(q);
+}
+
+TextureCache::Entry& TextureCache::EntryFor(const PictureSource& source) {
+  Entry& e = entries_[source.key];
+  if (e.version != source.version) {
+    for (auto& r : e.rasters) Release(r);
+    e.rasters.clear();
+    e.version = source.version;
+  }
+  return e;
+}
+
+PictureTexture TextureCache::Get(std::string_view name, Vector2 drawnPixels) {
+  return Get(Pictures::Get(name), drawnPixels);
+}
+
+PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixels) {
+  if (!source.svg && Texture2DRegistry::Find(source.key)) return Live(source.key);
+  if (!source.ok) return StandIn();
+  Entry& e = EntryFor(source);
+  if (!source.svg) {
+    if (e.rasters.empty()) {
+      SDL_Texture* t = MakeTexture(source.pixels.get());
+      if (!t) return StandIn();
+      e.rasters.push_back(Keep(t, source.pixels->w, source.pixels->h));
+    }
+    MarkUsed(e.rasters.front());
+    return e.rasters.front();
+  }
+  // The raster must cover the drawing on both axes; the picture keeps its
+  // aspect, so the taller of the two needs decides.
+  float aspect = source.size.x / std::max(source.size.y, 1e-3f);
+  float needed = std::max(std::fabs(drawnPixels.y), std::fabs(drawnPixels.x) / std::max(aspect, 1e-3f));
+  float maxHeight = std::min<float>(kMaxSide, kMaxSide / std::max(aspect, 1e-3f));
+  needed = std::clamp(needed, 1.0f, maxHeight);
+  // A picture drawn at one size frame after frame gets a raster of exactly
+  // that size: copying it needs no scaling, which the software renderer does
+  // several times slower than a plain blit. Sizes that keep changing (a
+  // popping button) share the bucketed rasters.
+  const int exact = static_cast<int>(std::lround(needed));
+  for (const PictureTexture& r : e.rasters)
+    if (r.height == exact) {
+      MarkUsed(r);
+      return r;
+    }
+  bool steady = false;
+  if (exact == e.steadyHeight) {
+    steady = ++e.steadyCount >= kSteadyDraws && e.rasters.size() < kMaxRastersPerPicture;
+  } else {
+    e.steadyHeight = exact;
+    e.steadyCount = 1;
+  }
+  // Reuse a raster that is big enough but not so big that it shimmers; the
+  // bucket's own height always qualifies, or tiny drawings (a bucket of 8
+  // for a need of 2) would get a new raster on every request.
+  const int bucket = std::min(BucketHeight(needed), static_cast<int>(maxHeight));
+  const float largest = std::max(needed * 2 + 1, static_cast<float>(bucket));
+  if (!steady)
+    for (const PictureTexture& r : e.rasters)
+      if (r.height + 0.5f >= needed && r.height <= largest) {
+        MarkUsed(r);
+        return r;
+      }
+  if (e.rasters.size() >= kMaxRastersPerPicture && !MakeRoom(e)) {
+    // Every raster is drawn this frame: the closest one that covers the
+    // drawing, else the largest.
+    for (const PictureTexture& r : e.rasters)
+      if (r.height + 0.5f >= needed || &r == &e.rasters.back()) {
+        MarkUsed(r);
+        return r;
+      }
+  }
+  int height = steady ? exact : bucket;
+  SurfacePtr surface = Pictures::RasterizeSvg(source, 0, height);
+  SDL_Texture* t = MakeTexture(surface.get());
+  if (!t) {
+    Pictures::MarkBroken(source, SDL_GetError());
+    return StandIn();
+  }
+  PictureTexture r = Keep(t, surface->w, surface->h);
+  auto at = std::lower_bound(e.rasters.begin(), e.rasters.end(), r.height,
+                             [](const PictureTexture& a, int h) { return a.height < h; });
+  e.rasters.insert(at, r);
+  return r;
+}
+
+bool TextureCache::MakeRoom(Entry& e) {
+  auto oldest = e.rasters.end();
+  for (auto it = e.rasters.begin(); it != e.rasters.end(); ++it)
+    if (lastUsed_[it->slot] < frame_ && (oldest == e.rasters.end() || lastUsed_[it->slot] < lastUsed_[oldest->slot]))
+      oldest = it;
+  if (oldest == e.rasters.end()) return false;
+  Release(*oldest);
+  e.rasters.erase(oldest);
+  // Holders of the released pointer must ask again.
+  generation_ = NextGeneration();
+  return true;
+}
+
+TextureCache::Made* TextureCache::FindMade(std::string_view key) {
+  auto it = made_.find(std::string(key));
+  return it == made_.end() ? nullptr : &it->second;
+}
+
+void TextureCache::ReleaseMade(Made& m) {
+  Release(m.texture);
+  m.version = 0;
+  // Holders of the old pointer must ask again.
+  generation_ = NextGeneration();
+}
+
+PictureTexture TextureCache::Streaming(std::string_view key, const SDL_Surface* pixels, uint64_t version) {
+  if (!pixels) {
+    // Only asking whether that version is already there.
+    Made* m = FindMade(key);
+    if (!m || m->target || m->version != version || !m->texture.texture) return {};
+    MarkUsed(m->texture);
+    return m->texture;
+  }
+  if (!renderer_ || pixels->w <= 0 || pixels->h <= 0) return {};
+  Made& m = made_[std::string(key)];
+  if (m.texture.texture && (m.target || m.texture.width != pixels->w || m.texture.height != pixels->h)) ReleaseMade(m);
+  if (!m.texture.texture) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    m.texture = Keep(t, pixels->w, pixels->h);
+    m.target = false;
+    m.version = version - 1;  // not uploaded yet
+  }
+  if (m.version != version) {
+    if (keepPixels_)
+      SoftwarePixels::Keep(m.texture.texture, *pixels);
+    else
+      SDL_UpdateTexture(m.texture.texture, nullptr, pixels->pixels, pixels->pitch);
+    m.version = version;
+  }
+  MarkUsed(m.texture);
+  return m.texture;
+}
+
+PictureTexture TextureCache::Target(std::string_view key, int width, int height) {
+  if (!renderer_ || width <= 0 || height <= 0) return {};
+  Made& m = made_[std::string(key)];
+  if (m.texture.texture && (!m.target || m.texture.width != width || m.texture.height != height)) ReleaseMade(m);
+  if (!m.texture.texture) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // New targets hold whatever memory was there: start transparent.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    m.texture = Keep(t, width, height);
+    m.target = true;
+  }
+  MarkUsed(m.texture);
+  return m.texture;
+}
+
+PictureTexture TextureCache::Live(std::string_view name) {
+  const LivePicture* live = Texture2DRegistry::Find(name);
+  if (!live) return {};
+  if (live->kind == LivePicture::Kind::Pixels) return Streaming(name, live->pixels, live->version);
+  PictureTexture t = Target(name, live->width, live->height);
+  if (!t.texture || SDL_GetRenderTarget(renderer_) == t.texture) return {};
+  // What a camera drew is colour already multiplied by coverage; where the
+  // renderer can say so it is shown that way, else with plain blending.
+  static const SDL_BlendMode kPremultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (SDL_SetTextureBlendMode(t.texture, kPremultiplied) != 0) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+void TextureCache::Forget(std::string_view key) {
+  auto it = made_.find(std::string(key));
+  if (it == made_.end()) return;
+  ReleaseMade(it->second);
+  made_.erase(it);
+}
+
+PictureTexture TextureCache::StandIn() {
+  if (standIn_.texture) return standIn_;
+  constexpr int kSide = 64, kCell = 8, kBorder = 3;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return {};
+  auto* px = static_cast<uint32_t*>(s->pixels);
+  const uint32_t magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+  const uint32_t white = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+  const uint32_t border = SDL_MapRGBA(s->format, 40, 0, 40, 255);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      bool edge = x < kBorder || y < kBorder || x >= kSide - kBorder || y >= kSide - kBorder;
+      bool odd = ((x / kCell) + (y / kCell)) % 2 == 1;
+      px[y * (s->pitch / 4) + x] = edge ? border : (odd ? white : magenta);
+    }
+  SDL_Texture* t = MakeTexture(s);
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  SDL_FreeSurface(s);
+  standIn_ = {t, kSide, kSide, true};
+  return standIn_;
+}
+
+std::vector<PictureTexture> TextureCache::TexturesOf(std::string_view name) const {
+  auto it = entries_.find(AssetPaths::Resolve(name));
+  if (it == entries_.end()) it = entries_.find(std::string(name));
+  return it == entries_.end() ? std::vector<PictureTexture>{} : it->second.rasters;
+}
+
+size_t TextureCache::textureCount() const {
+  size_t n = 0;
+  for (auto& [key, e] : entries_) n += e.rasters.size();
+  return n;
+}
+
+}  // namespace engine
