@@ -24,7 +24,6 @@
 #include "engine/app/App.h"
 #include "engine/app/TestHarness.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/GeometryBatch.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/software/SoftwarePixels.h"
 #include "game/scenes/RegisterScenes.h"
@@ -68,15 +67,15 @@ bool Measure(TestHarness& h, SceneFigures& f) {
     auto t = WallClock::now();
     h.Step();
     frames.push_back(Since(t) * 1000.0);
-    if (g) drawn.push_back(static_cast<double>(g->lastDamagedPixels()));
+    if (g) drawn.push_back(static_cast<double>(g->lastCoveredPixels()));
   }
   f.frameUs = bench::Median(frames);
   if (g)
     std::fprintf(stderr,
-                 "%s: %d draw calls, %d by our own code; %.0f %% of the output drawn again (median); %.1f MB of "
+                 "%s: %d draw calls, %d by our own code; %.2f covered pixels per output pixel (median); %.1f MB of "
                  "pixel runs kept\n",
                  f.name.c_str(), g->lastDrawCalls(), g->lastComposited(),
-                 100.0 * bench::Median(drawn) / (g->outputSize().x * g->outputSize().y),
+                 bench::Median(drawn) / (g->outputSize().x * g->outputSize().y),
                  static_cast<double>(SoftwarePixels::keptBytes()) / 1e6);
   return true;
 }
@@ -111,11 +110,7 @@ double StartupMs(const std::string& exe) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--sdl-blitter") GeometryBatch::SetOwnCompositor(false);
-    if (std::string(argv[i]) == "--whole-frames") GeometryBatch::SetDamageTracking(false);
-  }
+int main() {
   bench::UseBuiltAssets();
   game::RegisterScenes();
 

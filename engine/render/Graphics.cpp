@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Pictures.h"
@@ -19,16 +18,23 @@
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/software/OffscreenCanvas.h"
+#include "engine/render/null/NullBackend.h"
+#include "engine/render/sdl/SdlBackend.h"
+#include "engine/render/sdl/SdlSurfaceBackend.h"
+#include "engine/render/software/SoftwareBackend.h"
 #include "engine/render/text/TextCache.h"
 #include "engine/render/textures/RenderTexture.h"
 #include "engine/render/textures/TextureCache.h"
-#include "engine/ui/CanvasRenderer.h"
 
 namespace engine {
 
 namespace {
 Graphics* gCurrent = nullptr;
+
+std::vector<Graphics::OverlayPass>& OverlayPasses() {
+  static std::vector<Graphics::OverlayPass> passes;
+  return passes;
+}
 
 // Preloading a picture also makes its texture at the size it will most
 // likely be drawn (natural size on this output), so the first frame of a
@@ -36,7 +42,7 @@ Graphics* gCurrent = nullptr;
 bool PreloadPicture(const std::string& name) {
   const PictureSource& source = Pictures::Get(name);
   if (!source.ok) return false;
-  if (gCurrent && gCurrent->renderer()) gCurrent->textures().Get(source, source.size * gCurrent->designScale());
+  if (gCurrent && gCurrent->backend()) gCurrent->textures().Get(source, source.size * gCurrent->designScale());
   return true;
 }
 
@@ -44,13 +50,34 @@ struct DrawEntry {
   int64_t order;
   Renderer* renderer;
 };
+
+std::unique_ptr<RenderBackend> OffscreenBackend(DrawingBackend kind, int width, int height) {
+  switch (kind) {
+    case DrawingBackend::Sdl: {
+      auto b = std::make_unique<SdlSurfaceBackend>(width, height);
+      if (b->ok()) return b;
+      break;
+    }
+    case DrawingBackend::Null: {
+      auto b = std::make_unique<NullBackend>(width, height);
+      if (b->ok()) return b;
+      break;
+    }
+    default: {
+      auto b = std::make_unique<SoftwareBackend>(width, height);
+      if (b->ok()) return b;
+      break;
+    }
+  }
+  return nullptr;
+}
 }  // namespace
 
 struct Graphics::Impl {
   GraphicsOptions options;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Surface* surface = nullptr;  // headless target
+  SDL_Renderer* windowRenderer = nullptr;
+  std::unique_ptr<RenderBackend> backend;
   bool ownsVideo = false;
   Runtime* runtime = nullptr;
   uint64_t runtimeId = 0;
@@ -59,9 +86,6 @@ struct Graphics::Impl {
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<TextCache> text;
   GeometryBatch batch;
-  // Headless camera targets, by picture name, and those left to SDL.
-  std::unordered_map<std::string, std::unique_ptr<OffscreenCanvas>> offscreen;
-  std::unordered_set<std::string> sdlTargets;
 
   // World draw order of the previous frame, refreshed in place while the set
   // of renderers stays the same.
@@ -69,48 +93,37 @@ struct Graphics::Impl {
   uint64_t drawListVersion = 0;
   int lastDrawCalls = 0;
   int lastComposited = 0;
+  long long lastCovered = 0;
 
-  bool CreateHeadless(int width, int height);
+  bool CreateOffscreen(int width, int height);
   void DestroyDevice();
   void MakeCaches();
   void Render(Graphics& g);
   void DrawWorld(RenderContext& ctx, const Camera& camera);
   void DrawIntoTarget(Graphics& g, Camera& camera);
-  bool DrawIntoCanvas(Graphics& g, Camera& camera, RenderTexture& target, SDL_Texture* texture);
-  RenderContext Context(Graphics& g, SDL_Renderer* into, GeometryBatch& with, Vector2 outputSize);
-  RenderContext TargetContext(Graphics& g, const Camera& camera, const RenderTexture& target, SDL_Renderer* into,
-                              GeometryBatch& with);
+  RenderContext Context(Graphics& g, Vector2 outputSize);
   void SortDrawList();
 };
 
 void Graphics::Impl::MakeCaches() {
-  // Headless we own the target surface, so copies onto it can be blended
-  // by our compositor from CPU copies of the textures.
-  textures = std::make_unique<TextureCache>(renderer, surface != nullptr);
-  text = std::make_unique<TextCache>(renderer, surface != nullptr);
-  batch.SetRenderer(renderer);
-  batch.SetTarget(surface);
+  textures = std::make_unique<TextureCache>(backend.get());
+  text = std::make_unique<TextCache>(backend.get());
+  batch.SetBackend(backend.get());
 }
 
-bool Graphics::Impl::CreateHeadless(int width, int height) {
-  surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return false;
-  renderer = SDL_CreateSoftwareRenderer(surface);
-  return renderer != nullptr;
+bool Graphics::Impl::CreateOffscreen(int width, int height) {
+  backend = OffscreenBackend(options.backend, width, height);
+  return backend != nullptr;
 }
 
 void Graphics::Impl::DestroyDevice() {
-  offscreen.clear();
-  sdlTargets.clear();
-  batch.SetRenderer(nullptr);
-  batch.SetTarget(nullptr);
+  batch.SetBackend(nullptr);
   // Textures belong to the renderer: release them first.
   text.reset();
   textures.reset();
-  if (renderer) SDL_DestroyRenderer(renderer);
-  renderer = nullptr;
-  if (surface) SDL_FreeSurface(surface);
-  surface = nullptr;
+  backend.reset();
+  if (windowRenderer) SDL_DestroyRenderer(windowRenderer);
+  windowRenderer = nullptr;
   if (window) SDL_DestroyWindow(window);
   window = nullptr;
 }
@@ -129,7 +142,7 @@ bool Graphics::Init(const GraphicsOptions& options) {
   impl_->DestroyDevice();
   impl_->options = options;
   if (options.headless) {
-    if (!impl_->CreateHeadless(options.width, options.height)) {
+    if (!impl_->CreateOffscreen(options.width, options.height)) {
       Log::Error(std::string("Graphics: cannot create the off-screen renderer: ") + SDL_GetError());
       impl_->DestroyDevice();
       return false;
@@ -149,18 +162,26 @@ bool Graphics::Init(const GraphicsOptions& options) {
       return false;
     }
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
-    if (!impl_->renderer) {
+    impl_->windowRenderer = SDL_CreateRenderer(impl_->window, -1, flags);
+    if (!impl_->windowRenderer) {
       Log::Warning(std::string("Graphics: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-      impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+      impl_->windowRenderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!impl_->renderer) {
+    if (!impl_->windowRenderer) {
       Log::Error(std::string("Graphics: cannot create a renderer: ") + SDL_GetError());
       impl_->DestroyDevice();
       return false;
     }
+    impl_->backend = std::make_unique<SdlBackend>(impl_->windowRenderer);
   }
-  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(impl_->backend->renderer(), &info) == 0) {
+    const char* how = !options.headless                         ? ""
+                      : options.backend == DrawingBackend::Sdl  ? " (SDL, off-screen)"
+                      : options.backend == DrawingBackend::Null ? " (drawing nothing)"
+                                                                : " (our own, off-screen)";
+    Log::Info(std::string("Graphics: renderer ") + info.name + how);
+  }
   impl_->MakeCaches();
   gCurrent = this;
   Assets::AddPreloader(".svg", PreloadPicture);
@@ -176,22 +197,29 @@ void Graphics::Attach(Runtime& runtime) {
   impl_->hookId = runtime.AddHook(FrameStage::Draw, [this] { DrawFrame(); });
 }
 
+void Graphics::AddOverlayPass(OverlayPass pass) {
+  auto& passes = OverlayPasses();
+  if (pass && std::find(passes.begin(), passes.end(), pass) == passes.end()) passes.push_back(pass);
+}
+
 Graphics* Graphics::Current() { return gCurrent; }
-SDL_Renderer* Graphics::renderer() const { return impl_->renderer; }
+SDL_Renderer* Graphics::renderer() const { return impl_->backend ? impl_->backend->renderer() : nullptr; }
+RenderBackend* Graphics::backend() const { return impl_->backend.get(); }
 SDL_Window* Graphics::window() const { return impl_->window; }
 bool Graphics::headless() const { return impl_->options.headless; }
 TextureCache& Graphics::textures() { return *impl_->textures; }
 TextCache& Graphics::text() { return *impl_->text; }
 int Graphics::lastDrawCalls() const { return impl_->lastDrawCalls; }
 int Graphics::lastComposited() const { return impl_->lastComposited; }
-long long Graphics::lastDamagedPixels() const { return impl_->batch.lastDamagedPixels(); }
+long long Graphics::lastCoveredPixels() const { return impl_->lastCovered; }
 
 Vector2 Graphics::outputSize() const {
-  if (impl_->surface) return {static_cast<float>(impl_->surface->w), static_cast<float>(impl_->surface->h)};
-  int w = 0, h = 0;
-  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
-  if (w <= 0 || h <= 0) return {static_cast<float>(impl_->options.width), static_cast<float>(impl_->options.height)};
-  return {static_cast<float>(w), static_cast<float>(h)};
+  if (impl_->window) {
+    int w = 0, h = 0;
+    if (impl_->windowRenderer) SDL_GetRendererOutputSize(impl_->windowRenderer, &w, &h);
+    if (w > 0 && h > 0) return {static_cast<float>(w), static_cast<float>(h)};
+  }
+  return {static_cast<float>(impl_->options.width), static_cast<float>(impl_->options.height)};
 }
 
 Vector2 Graphics::CurrentOutputSize() {
@@ -204,13 +232,12 @@ void Graphics::Resize(int width, int height) {
   impl_->options.width = width;
   impl_->options.height = height;
   if (impl_->options.headless) {
-    // The software renderer is bound to its surface: make both again.
+    // An off-screen output is bound to its size: make it and its textures again.
     impl_->DestroyDevice();
-    if (!impl_->CreateHeadless(width, height)) {
+    if (!impl_->CreateOffscreen(width, height)) {
       Log::Error(std::string("Graphics: cannot resize the off-screen renderer: ") + SDL_GetError());
       return;
     }
-    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     impl_->MakeCaches();
     return;
   }
@@ -267,10 +294,10 @@ void Graphics::Impl::DrawWorld(RenderContext& ctx, const Camera& camera) {
   ctx.batch->Flush();
 }
 
-RenderContext Graphics::Impl::Context(Graphics& g, SDL_Renderer* into, GeometryBatch& with, Vector2 outputSize) {
+RenderContext Graphics::Impl::Context(Graphics& g, Vector2 outputSize) {
   RenderContext ctx;
-  ctx.renderer = into;
-  ctx.batch = &with;
+  ctx.backend = backend.get();
+  ctx.batch = &batch;
   ctx.textures = textures.get();
   ctx.text = text.get();
   ctx.outputSize = outputSize;
@@ -278,131 +305,83 @@ RenderContext Graphics::Impl::Context(Graphics& g, SDL_Renderer* into, GeometryB
   return ctx;
 }
 
-RenderContext Graphics::Impl::TargetContext(Graphics& g, const Camera& camera, const RenderTexture& target,
-                                            SDL_Renderer* into, GeometryBatch& with) {
-  RenderContext ctx = Context(g, into, with, target.size());
-  ctx.cameraTarget = true;
-  ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
-  return ctx;
-}
-
-// Headless, our own code draws the camera on a surface of its own; false to
-// leave it to SDL.
-bool Graphics::Impl::DrawIntoCanvas(Graphics& g, Camera& camera, RenderTexture& target, SDL_Texture* texture) {
-  std::unique_ptr<OffscreenCanvas>& canvas = offscreen[target.pictureName()];
-  if (!canvas) canvas = std::make_unique<OffscreenCanvas>();
-  if (!canvas->Prepare(target.width(), target.height())) return false;
-  RenderContext ctx = TargetContext(g, camera, target, canvas->renderer(), canvas->batch());
-  const Color bg = camera.backgroundColor;
-  ctx.batch->BeginFrame();
-  ctx.batch->Clear({bg.R8(), bg.G8(), bg.B8(), bg.A8()});
-  DrawWorld(ctx, camera);
-  ctx.batch->EndFrame();
-  // A frame like the last one leaves the texture (and its version) alone,
-  // so nothing showing it is drawn again.
-  if (ctx.batch->lastDamagedPixels() == 0 && canvas->Holds(texture)) return true;
-  return canvas->Upload(texture);
-}
-
 void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
   RenderTexture* target = camera.targetTexture.get();
-  if (!renderer || !target) return;
+  if (!backend || !target) return;
   SDL_Texture* texture = textures->Target(target->pictureName(), target->width(), target->height()).texture;
   if (!texture) return;
   batch.Flush();
-  if (surface && GeometryBatch::ownCompositor() && !sdlTargets.count(target->pictureName())) {
-    if (DrawIntoCanvas(g, camera, *target, texture)) return;
-    // Once per target: SDL draws it from now on.
-    sdlTargets.insert(target->pictureName());
-    offscreen.erase(target->pictureName());
-    Log::Warning("Graphics: camera target '" + target->pictureName() +
-                 "' could not be drawn by our own code; SDL draws it");
-  }
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  SetDrawTarget(renderer, texture);
+  SDL_Texture* previous = backend->target();
+  backend->SetTarget(texture);
   const Color bg = camera.backgroundColor;
-  SDL_SetRenderDrawColor(renderer, bg.R8(), bg.G8(), bg.B8(), bg.A8());
-  SDL_RenderClear(renderer);
-  RenderContext ctx = TargetContext(g, camera, *target, renderer, batch);
+  backend->Clear({bg.R8(), bg.G8(), bg.B8(), bg.A8()});
+  RenderContext ctx = Context(g, target->size());
+  ctx.cameraTarget = true;
+  ctx.worldToScreen = camera.worldToScreenMatrix(ctx.outputSize);
   DrawWorld(ctx, camera);
-  batch.Flush();
-  SetDrawTarget(renderer, previous);
+  backend->SetTarget(previous);
 }
 
 void Graphics::RenderCamera(Camera& camera) { impl_->DrawIntoTarget(*this, camera); }
 
 void Graphics::Impl::Render(Graphics& g) {
-  if (!renderer) return;
-  batch.ResetStats();
+  if (!backend) return;
+  backend->ResetStats();
+  auto* software = dynamic_cast<SoftwareBackend*>(backend.get());
+  if (software) software->ResetCounts();
   for (Camera* c : Camera::all())
     if (c->targetTexture && c->attached() && !c->gameObject().pendingDestroy() && c->isActiveAndEnabled() &&
         c->gameObject().scene().isLoaded())
       DrawIntoTarget(g, *c);
   Camera* camera = Camera::main();
   Color bg = camera ? camera->backgroundColor : Color::Black();
-  SetDrawTarget(renderer, nullptr);
-  SDL_RenderSetViewport(renderer, nullptr);
-  batch.BeginFrame();
-  batch.Clear({bg.R8(), bg.G8(), bg.B8(), 255});
+  backend->SetTarget(nullptr);
+  backend->Clear({bg.R8(), bg.G8(), bg.B8(), 255});
 
-  RenderContext ctx = Context(g, renderer, batch, g.outputSize());
+  RenderContext ctx = Context(g, g.outputSize());
   if (camera && !camera->targetTexture) {
     ctx.worldToScreen = camera->worldToScreenMatrix(ctx.outputSize);
     DrawWorld(ctx, *camera);
   }
-  DrawCanvases(ctx);
-  batch.EndFrame();
+  for (OverlayPass pass : OverlayPasses()) {
+    pass(ctx);
+    batch.Flush();
+  }
   text->EndFrame();
   textures->EndFrame();
-  lastDrawCalls = batch.drawCalls();
-  lastComposited = batch.composited();
+  lastDrawCalls = backend->drawCalls();
+  lastCovered = backend->coveredPixels();
+  lastComposited = software ? software->ownDrawings() : 0;
 }
 
 void Graphics::DrawFrame() {
   impl_->Render(*this);
-  if (impl_->renderer) SDL_RenderPresent(impl_->renderer);
+  if (impl_->backend) impl_->backend->Present();
 }
 
 Color Graphics::ReadPixel(int x, int y) const {
-  if (impl_->surface) {
-    if (x < 0 || y < 0 || x >= impl_->surface->w || y >= impl_->surface->h) return Color::Clear();
-    const auto* row = static_cast<const uint8_t*>(impl_->surface->pixels) + y * impl_->surface->pitch;
-    Uint8 r, gr, b, a;
-    SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], impl_->surface->format, &r, &gr, &b, &a);
-    return {r / 255.0f, gr / 255.0f, b / 255.0f, a / 255.0f};
-  }
-  if (!impl_->renderer) return Color::Clear();
-  SDL_Rect rect{x, y, 1, 1};
-  uint32_t pixel = 0;
-  if (SDL_RenderReadPixels(impl_->renderer, &rect, SDL_PIXELFORMAT_RGBA32, &pixel, 4) != 0) return Color::Clear();
-  const auto* c = reinterpret_cast<const uint8_t*>(&pixel);
+  const Vector2 size = outputSize();
+  if (!impl_->backend || x < 0 || y < 0 || x >= static_cast<int>(size.x) || y >= static_cast<int>(size.y))
+    return Color::Clear();
+  uint8_t c[4] = {0, 0, 0, 0};
+  if (!impl_->backend->ReadPixels({x, y, 1, 1}, c, 4)) return Color::Clear();
   return {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f};
 }
 
 bool Graphics::SaveScreenshot(const std::string& path) {
-  if (!impl_->renderer) {
+  if (!impl_->backend) {
     Log::Error("Graphics: cannot save screenshot '" + path + "': no renderer");
     return false;
   }
-  SDL_Surface* shot = nullptr;
-  if (impl_->surface) {
-    shot = impl_->surface;
-  } else {
-    // After present the back buffer is undefined: draw the same frame again
-    // (nothing has moved since) and read it before it is shown.
-    impl_->Render(*this);
-    Vector2 size = outputSize();
-    shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
-                                          SDL_PIXELFORMAT_RGBA32);
-    if (shot &&
-        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
-      SDL_FreeSurface(shot);
-      shot = nullptr;
-    }
-  }
-  bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
+  // After present a window's back buffer is undefined: draw the same frame
+  // again (nothing has moved since) and read it before it is shown.
+  if (impl_->window) impl_->Render(*this);
+  const Vector2 size = outputSize();
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  bool ok = shot && impl_->backend->ReadPixels({0, 0, w, h}, shot->pixels, shot->pitch) &&
+            IMG_SavePNG(shot.get(), path.c_str()) == 0;
   if (!ok) Log::Error("Graphics: cannot save screenshot '" + path + "': " + SDL_GetError());
-  if (shot && shot != impl_->surface) SDL_FreeSurface(shot);
   return ok;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The drawing device: a window with an SDL_Renderer, or a software renderer
-// onto an off-screen surface when headless. It draws the loaded scenes once per
-// frame (world by sorting layer and order, then the UI canvases) as the Draw
-// stage of the runtime.
+// The drawing device: a window drawn through SDL's renderer, or, headless,
+// an off-screen output drawn by our own software backend. It draws the loaded
+// scenes once per frame (the world by sorting layer and order, then the
+// overlay passes, such as UI canvases) as the Draw stage of the runtime.
 #include <memory>
 #include <string>
 
@@ -14,12 +14,20 @@ struct SDL_Window;
 namespace engine {
 
 class Camera;
+class RenderBackend;
 class Runtime;
+struct RenderContext;
 class TextureCache;
 class TextCache;
 
+// How frames are drawn. Automatic: SDL's renderer in a window, our own
+// software backend headless. Sdl headless is SDL's software renderer on an
+// off-screen surface; Null draws nothing (benchmarks of the CPU's share).
+enum class DrawingBackend { Automatic, Software, Sdl, Null };
+
 struct GraphicsOptions {
   bool headless = false;
+  DrawingBackend backend = DrawingBackend::Automatic;
   int width = 1334;  // window (or off-screen surface) size in pixels
   int height = 750;
   std::string title = "Sunvale";
@@ -45,7 +53,13 @@ class Graphics {
 
   static Graphics* Current();
 
+  // Drawn after the world, in the order added, over the whole output (the UI
+  // layer adds its canvases). Adding one twice adds it once.
+  using OverlayPass = void (*)(RenderContext& context);
+  static void AddOverlayPass(OverlayPass pass);
+
   SDL_Renderer* renderer() const;
+  RenderBackend* backend() const;
   SDL_Window* window() const;
   bool headless() const;
   // Output size in pixels (window drawable size, or the off-screen size).
@@ -80,13 +94,13 @@ class Graphics {
   // Colour of one output pixel of the frame drawn last (headless), or of the
   // frame being drawn; tests read what was drawn with it.
   Color ReadPixel(int x, int y) const;
-  // SDL_RenderGeometry calls the last frame took.
+  // Calls the last frame handed to the backend.
   int lastDrawCalls() const;
-  // Of those, copies blended by our own compositor (headless only).
+  // Of those, drawings our own software backend made itself (headless only).
   int lastComposited() const;
-  // Output pixels drawn again in the last frame (headless frames are drawn
-  // only where they changed).
-  long long lastDamagedPixels() const;
+  // Pixels the last frame's drawings covered, camera targets included
+  // (counted by the software backend; 0 elsewhere).
+  long long lastCoveredPixels() const;
 
   struct Impl;
 

@@ -1,5 +1,5 @@
 #pragma once
-// What a renderer is handed when it draws: the SDL renderer, the batch to add
+// What a renderer is handed when it draws: the backend, the batch to add
 // triangles to, the picture and text caches, and the mapping from its space
 // to output pixels.
 #include <SDL_render.h>
@@ -9,11 +9,12 @@
 namespace engine {
 
 class GeometryBatch;
+class RenderBackend;
 class TextureCache;
 class TextCache;
 
 struct RenderContext {
-  SDL_Renderer* renderer = nullptr;
+  RenderBackend* backend = nullptr;
   GeometryBatch* batch = nullptr;
   TextureCache* textures = nullptr;
   TextCache* text = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/CanvasRenderer.h"
 
 namespace engine {
 namespace {
@@ -38,8 +39,15 @@ std::vector<int> HierarchyKey(const GameObject& g) {
 }
 }  // namespace
 
-Canvas::Canvas() { Registry().push_back(this); }
-Canvas::Canvas(const Canvas& other) : Component(other), sortingOrder(other.sortingOrder) { Registry().push_back(this); }
+// Canvases draw over the world as one of the device's overlay passes.
+Canvas::Canvas() {
+  Graphics::AddOverlayPass(&CanvasRenderer::Draw);
+  Registry().push_back(this);
+}
+Canvas::Canvas(const Canvas& other) : Component(other), sortingOrder(other.sortingOrder) {
+  Graphics::AddOverlayPass(&CanvasRenderer::Draw);
+  Registry().push_back(this);
+}
 Canvas::~Canvas() { std::erase(Registry(), this); }
 
 const std::vector<Canvas*>& Canvas::all() { return Registry(); }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -55,13 +56,13 @@ struct Walker {
       SDL_Rect r = ScreenBox(content);
       if (clip) SDL_IntersectRect(&*clip, &r, &r);
       clip = r;
-      SDL_RenderSetClipRect(ctx->renderer, &r);
+      ctx->backend->SetClip(&r);
     }
     for (Transform* child : g.transform().children()) Walk(child->gameObject(), content, canvas);
     if (masking) {
       ctx->batch->Flush();
       clip = saved;
-      SDL_RenderSetClipRect(ctx->renderer, clip ? &*clip : nullptr);
+      ctx->backend->SetClip(clip ? &*clip : nullptr);
     }
   }
 

@@ -23,6 +23,4 @@ class CanvasRenderer {
   static bool InsideMasks(const GameObject& object, Vector2 designPoint);
 };
 
-inline void DrawCanvases(RenderContext& context) { CanvasRenderer::Draw(context); }
-
 }  // namespace engine

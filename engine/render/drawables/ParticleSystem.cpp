@@ -298,8 +298,8 @@ void ParticleSystem::Draw(RenderContext& ctx) {
       SDL_GetTextureBlendMode(texture, &previous);
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
     } else {
-      SDL_GetRenderDrawBlendMode(ctx.renderer, &previous);
-      SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_ADD);
+      previous = ctx.batch->blend();
+      ctx.batch->SetBlend(SDL_BLENDMODE_ADD);
     }
   }
   ctx.batch->Add(texture, vertices_.data(), static_cast<int>(quads * 4), indices_.data(), static_cast<int>(quads * 6));
@@ -308,7 +308,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     if (texture)
       SDL_SetTextureBlendMode(texture, previous);
     else
-      SDL_SetRenderDrawBlendMode(ctx.renderer, previous);
+      ctx.batch->SetBlend(previous);
   }
 }
 

@@ -6,8 +6,6 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/software/TextureVersions.h"
-
 namespace engine {
 
 namespace {
@@ -94,7 +92,6 @@ size_t SoftwarePixels::bytes() const {
 
 void SoftwarePixels::Keep(SDL_Texture* texture, const SDL_Surface& surface) {
   if (!texture) return;
-  TextureVersions::Changing(texture);
   Uint32 format = 0;
   int access = 0, w = 0, h = 0;
   if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || w != surface.w || h != surface.h) {
@@ -138,7 +135,6 @@ const SoftwarePixels* SoftwarePixels::Find(SDL_Texture* texture) {
 
 void SoftwarePixels::DestroyTexture(SDL_Texture* texture) {
   if (!texture) return;
-  TextureVersions::Destroying(texture);
   Forget(texture);
   SDL_DestroyTexture(texture);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Fonts.h"
-#include "engine/render/software/SoftwarePixels.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/text/Script.h"
 
 namespace engine {
@@ -78,7 +78,7 @@ TextBlock LayOut(std::string_view text, const TextStyle& style, std::vector<Line
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels) {}
+TextCache::TextCache(RenderBackend* backend) : backend_(backend) {}
 
 TextCache::~TextCache() { Clear(); }
 
@@ -105,7 +105,7 @@ TextTexture TextCache::Build(std::string_view text, const TextStyle& style) {
   std::vector<LineMetrics> metrics;
   int height = 0;
   out.block = LayOut(text, style, &metrics, &height);
-  if (text.empty() || out.block.width <= 0 || height <= 0 || !renderer_) return out;
+  if (text.empty() || out.block.width <= 0 || height <= 0 || !backend_) return out;
   // Glyphs may overhang their advance a little.
   out.padding = 1 + style.pixelSize / 16;
   out.width = out.block.width + 2 * out.padding;
@@ -129,16 +129,7 @@ TextTexture TextCache::Build(std::string_view text, const TextStyle& style) {
     }
     y += LineAdvance(metrics[i], style);
   }
-  // Kept text lives in a streaming RGBA32 texture, whose own pixels our
-  // compositor reads.
-  out.texture = keepPixels_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                                out.width, out.height)
-                            : SDL_CreateTextureFromSurface(renderer_, canvas);
-  if (out.texture) {
-    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
-    if (keepPixels_) SoftwarePixels::Keep(out.texture, *canvas);
-  }
+  out.texture = backend_->MakePicture(*canvas);
   SDL_FreeSurface(canvas);
   ++builds_;
   return out;
@@ -151,7 +142,7 @@ void TextCache::EndFrame() {
   uint64_t keep = crowded ? 1 : kKeepFrames;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > keep) {
-      SoftwarePixels::DestroyTexture(it->second.texture.texture);
+      backend_->DestroyTexture(it->second.texture.texture);
       it = entries_.erase(it);
     } else {
       ++it;
@@ -160,7 +151,8 @@ void TextCache::EndFrame() {
 }
 
 void TextCache::Clear() {
-  for (auto& [key, e] : entries_) SoftwarePixels::DestroyTexture(e.texture.texture);
+  if (backend_)
+    for (auto& [key, e] : entries_) backend_->DestroyTexture(e.texture.texture);
   entries_.clear();
 }
 

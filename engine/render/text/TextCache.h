@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class RenderBackend;
+
 struct TextStyle {
   std::string font;  // empty: the font of each run's script
   int pixelSize = 32;
@@ -35,9 +37,8 @@ struct TextTexture {
 
 class TextCache {
  public:
-  // With `keepPixels` (a software renderer), each texture is one our own
-  // compositor can read (SoftwarePixels).
-  explicit TextCache(SDL_Renderer* renderer, bool keepPixels = false);
+  // Textures are made by `backend` (none: nothing is drawn).
+  explicit TextCache(RenderBackend* backend);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -63,8 +64,7 @@ class TextCache {
   };
   TextTexture Build(std::string_view text, const TextStyle& style);
 
-  SDL_Renderer* renderer_;
-  bool keepPixels_;
+  RenderBackend* backend_;
   std::unordered_map<std::string, Entry> entries_;
   uint64_t frame_ = 0;
   uint64_t builds_ = 0;

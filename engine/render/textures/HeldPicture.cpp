@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/Pictures.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine {
@@ -36,7 +37,8 @@ const PictureTexture& HeldPicture::Texture(RenderContext& ctx, Vector2 drawn) {
   // for sizes that stay), keep asking: an unscaled copy is far cheaper to
   // draw in software than a scaled one.
   const float maxHeight = std::min<float>(TextureCache::kMaxSide, TextureCache::kMaxSide / std::max(aspect, 1e-3f));
-  const bool inexact = source.svg && texture_.texture && !texture_.standIn &&
+  const bool wantsExact = ctx.backend && ctx.backend->exactRasters();
+  const bool inexact = wantsExact && source.svg && texture_.texture && !texture_.standIn &&
                        texture_.height != static_cast<int>(std::lround(std::clamp(needed, 1.0f, maxHeight)));
   if (!texture_.texture || inexact || bucket != textureBucket_ || textureGeneration_ != ctx.textures->generation() ||
       pictureVersion_ != source.version) {

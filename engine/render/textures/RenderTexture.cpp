@@ -4,8 +4,8 @@
 
 #include "engine/assets/Pictures.h"
 #include "engine/core/Log.h"
-#include "engine/render/GeometryBatch.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/textures/Texture2D.h"
 #include "engine/render/textures/TextureCache.h"
 
@@ -41,19 +41,18 @@ Sprite RenderTexture::ToSprite(Vector2 pivot, float pixelsPerUnit) const {
 
 SDL_Texture* RenderTexture::texture() const {
   Graphics* g = Graphics::Current();
-  if (!g || !g->renderer()) return nullptr;
+  if (!g || !g->backend()) return nullptr;
   return g->textures().Target(name_, live_.width, live_.height).texture;
 }
 
 void RenderTexture::Clear(Color color) {
   SDL_Texture* t = texture();
   if (!t) return;
-  SDL_Renderer* r = Graphics::Current()->renderer();
-  SDL_Texture* previous = SDL_GetRenderTarget(r);
-  SetDrawTarget(r, t);
-  SDL_SetRenderDrawColor(r, color.R8(), color.G8(), color.B8(), color.A8());
-  SDL_RenderClear(r);
-  SetDrawTarget(r, previous);
+  RenderBackend& backend = *Graphics::Current()->backend();
+  SDL_Texture* previous = backend.target();
+  backend.SetTarget(t);
+  backend.Clear({color.R8(), color.G8(), color.B8(), color.A8()});
+  backend.SetTarget(previous);
 }
 
 bool RenderTexture::ReadPixels(Texture2D& into, int x, int y, int w, int h, int destX, int destY) const {
@@ -69,16 +68,16 @@ bool RenderTexture::ReadPixels(Texture2D& into, int x, int y, int w, int h, int 
     Log::Error("RenderTexture: ReadPixels needs a drawing device");
     return false;
   }
-  SDL_Renderer* r = Graphics::Current()->renderer();
+  RenderBackend& backend = *Graphics::Current()->backend();
   SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
   if (!block) return false;
   // SDL counts rows from the top.
   SDL_Rect rect{x, height() - y - h, w, h};
-  SDL_Texture* previous = SDL_GetRenderTarget(r);
-  SDL_SetRenderTarget(r, t);
-  int failed = SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_RGBA32, block->pixels, block->pitch);
-  SDL_SetRenderTarget(r, previous);
-  if (failed != 0) {
+  SDL_Texture* previous = backend.target();
+  backend.SetTarget(t);
+  const bool read = backend.ReadPixels(rect, block->pixels, block->pitch);
+  backend.SetTarget(previous);
+  if (!read) {
     Log::Error(std::string("RenderTexture: cannot read pixels: ") + SDL_GetError());
     return false;
   }

@@ -9,7 +9,7 @@
 #include "engine/assets/Pictures.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/GeometryBatch.h"
-#include "engine/render/software/SoftwarePixels.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/textures/Texture2DRegistry.h"
 
 #if defined(__GLIBC__)
@@ -33,8 +33,7 @@ static void TrimHeap() {
 #endif
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, bool keepPixels)
-    : renderer_(renderer), keepPixels_(keepPixels), generation_(NextGeneration()) {}
+TextureCache::TextureCache(RenderBackend* backend) : backend_(backend), generation_(NextGeneration()) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -52,7 +51,7 @@ PictureTexture TextureCache::Keep(SDL_Texture* texture, int width, int height) {
 }
 
 void TextureCache::Release(PictureTexture& t) {
-  SoftwarePixels::DestroyTexture(t.texture);
+  if (backend_) backend_->DestroyTexture(t.texture);
   if (t.slot > 0 && t.slot < lastUsed_.size()) freeSlots_.push_back(t.slot);
   t = {};
 }
@@ -106,22 +105,15 @@ void TextureCache::Clear() {
   entries_.clear();
   for (auto& [key, m] : made_) Release(m.texture);
   made_.clear();
-  SoftwarePixels::DestroyTexture(standIn_.texture);
+  if (backend_) backend_->DestroyTexture(standIn_.texture);
   standIn_ = {};
   generation_ = NextGeneration();
 }
 
 SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) const {
-  if (!renderer_ || !surface) return nullptr;
-  // Kept pictures live in streaming RGBA32 textures, whose own pixels our
-  // compositor reads, so no copy is held beside them.
-  SDL_Texture* t = keepPixels_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                                   surface->w, surface->h)
-                               : SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!backend_ || !surface) return nullptr;
+  SDL_Texture* t = backend_->MakePicture(*surface);
   if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  if (keepPixels_) SoftwarePixels::Keep(t, *surface);
   if (Opaque(*surface)) {
     const bool white = surface->w == 1 && surface->h == 1 && surface->format->BytesPerPixel == 4 &&
                        *static_cast<const Uint32*>(surface->pixels) == SDL_MapRGBA(surface->format, 255, 255, 255, 255);
@@ -194,8 +186,12 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
       MarkUsed(r);
       return r;
     }
+  const bool exactWanted = backend_ && backend_->exactRasters();
+  const float slack = backend_ ? backend_->rasterSlack() : 2.0f;
   bool steady = false;
-  if (exact == e.steadyHeight) {
+  if (!exactWanted) {
+    // no exact-size rasters: the bucket's raster serves every size near it
+  } else if (exact == e.steadyHeight) {
     steady = ++e.steadyCount >= kSteadyDraws && e.rasters.size() < kMaxRastersPerPicture;
   } else {
     e.steadyHeight = exact;
@@ -205,7 +201,7 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
   // bucket's own height always qualifies, or tiny drawings (a bucket of 8
   // for a need of 2) would get a new raster on every request.
   const int bucket = std::min(BucketHeight(needed), static_cast<int>(maxHeight));
-  const float largest = std::max(needed * 2 + 1, static_cast<float>(bucket));
+  const float largest = std::max(needed * slack + 1, static_cast<float>(bucket));
   if (!steady)
     for (const PictureTexture& r : e.rasters)
       if (r.height + 0.5f >= needed && r.height <= largest) {
@@ -268,24 +264,18 @@ PictureTexture TextureCache::Streaming(std::string_view key, const SDL_Surface* 
     MarkUsed(m->texture);
     return m->texture;
   }
-  if (!renderer_ || pixels->w <= 0 || pixels->h <= 0) return {};
+  if (!backend_ || pixels->w <= 0 || pixels->h <= 0) return {};
   Made& m = made_[std::string(key)];
   if (m.texture.texture && (m.target || m.texture.width != pixels->w || m.texture.height != pixels->h)) ReleaseMade(m);
   if (!m.texture.texture) {
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    SDL_Texture* t = backend_->MakeStreaming(pixels->w, pixels->h);
     if (!t) return {};
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     m.texture = Keep(t, pixels->w, pixels->h);
     m.target = false;
     m.version = version - 1;  // not uploaded yet
   }
   if (m.version != version) {
-    if (keepPixels_)
-      SoftwarePixels::Keep(m.texture.texture, *pixels);
-    else
-      SDL_UpdateTexture(m.texture.texture, nullptr, pixels->pixels, pixels->pitch);
+    backend_->Upload(m.texture.texture, *pixels);
     m.version = version;
   }
   MarkUsed(m.texture);
@@ -293,23 +283,12 @@ PictureTexture TextureCache::Streaming(std::string_view key, const SDL_Surface* 
 }
 
 PictureTexture TextureCache::Target(std::string_view key, int width, int height) {
-  if (!renderer_ || width <= 0 || height <= 0) return {};
+  if (!backend_ || width <= 0 || height <= 0) return {};
   Made& m = made_[std::string(key)];
   if (m.texture.texture && (!m.target || m.texture.width != width || m.texture.height != height)) ReleaseMade(m);
   if (!m.texture.texture) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* t = backend_->MakeTarget(width, height);
     if (!t) return {};
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    // New targets hold whatever memory was there: start transparent.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    Uint8 r, g, b, a;
-    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-    SDL_SetRenderTarget(renderer_, t);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     m.texture = Keep(t, width, height);
     m.target = true;
   }
@@ -322,7 +301,7 @@ PictureTexture TextureCache::Live(std::string_view name) {
   if (!live) return {};
   if (live->kind == LivePicture::Kind::Pixels) return Streaming(name, live->pixels, live->version);
   PictureTexture t = Target(name, live->width, live->height);
-  if (!t.texture || SDL_GetRenderTarget(renderer_) == t.texture) return {};
+  if (!t.texture || backend_->target() == t.texture) return {};
   // What a camera drew is colour already multiplied by coverage; where the
   // renderer can say so it is shown that way, else with plain blending.
   static const SDL_BlendMode kPremultiplied =

@@ -14,13 +14,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
-struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 
 namespace engine {
 
 struct PictureSource;
+class RenderBackend;
 
 struct PictureTexture {
   SDL_Texture* texture = nullptr;
@@ -31,9 +31,8 @@ struct PictureTexture {
 
 class TextureCache {
  public:
-  // With `keepPixels` (a software renderer), every texture made from pixels
-  // is one our own compositor can read (SoftwarePixels).
-  explicit TextureCache(SDL_Renderer* renderer, bool keepPixels = false);
+  // Textures are made by `backend` (none: nothing is made).
+  explicit TextureCache(RenderBackend* backend);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -122,8 +121,7 @@ class TextureCache {
   Made* FindMade(std::string_view key);
   void ReleaseMade(Made& m);
 
-  SDL_Renderer* renderer_;
-  bool keepPixels_;
+  RenderBackend* backend_;
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_map<std::string, Made> made_;
   PictureTexture standIn_;

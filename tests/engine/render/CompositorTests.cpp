@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "../ui/UiFixture.h"
-#include "engine/render/GeometryBatch.h"
 #include "engine/render/drawables/SpriteRenderer.h"
 #include "engine/render/software/SoftwarePixels.h"
 #include "engine/render/textures/Texture2D.h"
@@ -34,9 +33,12 @@ std::vector<uint8_t> Frame(const Graphics& g, int w, int h) {
 
 class CompositorTest : public UiTest {
  protected:
-  void TearDown() override {
-    GeometryBatch::SetOwnCompositor(true);
-    UiTest::TearDown();
+  // The same scene drawn again by SDL's software renderer.
+  void DrawWithSdl() {
+    GraphicsOptions options;
+    options.headless = true;
+    options.backend = DrawingBackend::Sdl;
+    ASSERT_TRUE(graphics->Init(options));
   }
   SpriteRenderer& Add(const char* picture, Vector2 at, Color color = Color::White()) {
     GameObject& g = GameObject::Create(picture);
@@ -102,11 +104,12 @@ TEST_F(CompositorTest, FrameMatchesSdlBlitterWithinRounding) {
   // Let exact-size rasters settle before comparing.
   Step(10);
   const int w = 1334, h = 750;
-  // Every drawing, the plain box (untextured triangles) included.
-  ASSERT_EQ(graphics->lastComposited(), 19);
+  // Every drawing is ours: the clear, the plain box (untextured triangles)
+  // and the rest.
+  ASSERT_EQ(graphics->lastComposited(), 20);
   std::vector<uint8_t> ours = Frame(*graphics, w, h);
-  GeometryBatch::SetOwnCompositor(false);
-  Step(1);
+  DrawWithSdl();
+  Step(10);
   EXPECT_EQ(graphics->lastComposited(), 0);
   std::vector<uint8_t> theirs = Frame(*graphics, w, h);
 
