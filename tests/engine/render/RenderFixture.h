@@ -63,6 +63,17 @@ class RenderTest : public ::testing::Test {
     sink_ = engine::Log::AddSink([this](engine::LogLevel, const std::string& line) { logLines.push_back(line); });
   }
 
+  // Draws from now on with another backend (the device is made again).
+  void UseBackend(engine::DrawingBackend backend) {
+    engine::GraphicsOptions options;
+    options.headless = true;
+    options.backend = backend;
+    const engine::Vector2 size = graphics->outputSize();
+    options.width = static_cast<int>(size.x);
+    options.height = static_cast<int>(size.y);
+    ASSERT_TRUE(graphics->Init(options));
+  }
+
   void WriteAsset(const std::string& name, const std::string& content) {
     auto path = root_ / name;
     std::filesystem::create_directories(path.parent_path());

@@ -49,7 +49,8 @@ class SpriteMaskTest : public RenderTest {
 
 // A disc mask at the origin and a square one at (1.5, 0): the sprite shows
 // in their union (inside) or everywhere else (outside), following the disc's
-// round edge rather than its square picture.
+// round edge rather than its square picture; drawn by our own code and by
+// SDL's passes alike.
 TEST_F(SpriteMaskTest, MaskedSpritesShowInsideOrOutsideTheMasks) {
   MakeMask("art/disc.svg", {0, 0});
   MakeMask("art/white.svg", {1.5f, 0});
@@ -67,16 +68,20 @@ TEST_F(SpriteMaskTest, MaskedSpritesShowInsideOrOutsideTheMasks) {
       {"no mask", {-1.2f, 1.2f}, false},
   };
   using enum SpriteMaskInteraction;
-  for (SpriteMaskInteraction mode : {None, VisibleInsideMask, VisibleOutsideMask}) {
-    sr.maskInteraction = mode;
-    Step();
-    for (const Probe& p : probes) {
-      SCOPED_TRACE(std::string(p.where) + " mode " + std::to_string(static_cast<int>(mode)));
-      bool shown = mode == None || (mode == VisibleInsideMask) == p.covered;
-      EXPECT_TRUE(NearColor(Pixel(ScreenOf(p.world)), shown ? kRed : kGrey));
+  for (DrawingBackend backend : {DrawingBackend::Software, DrawingBackend::Sdl}) {
+    UseBackend(backend);
+    for (SpriteMaskInteraction mode : {None, VisibleInsideMask, VisibleOutsideMask}) {
+      sr.maskInteraction = mode;
+      Step();
+      for (const Probe& p : probes) {
+        SCOPED_TRACE(std::string(p.where) + " mode " + std::to_string(static_cast<int>(mode)) + " backend " +
+                     std::to_string(static_cast<int>(backend)));
+        bool shown = mode == None || (mode == VisibleInsideMask) == p.covered;
+        EXPECT_TRUE(NearColor(Pixel(ScreenOf(p.world)), shown ? kRed : kGrey));
+      }
+      // Off the sprite the background is untouched in every mode.
+      EXPECT_TRUE(NearColor(Pixel(ScreenOf({2.3f, 0})), kGrey));
     }
-    // Off the sprite the background is untouched in every mode.
-    EXPECT_TRUE(NearColor(Pixel(ScreenOf({2.3f, 0})), kGrey));
   }
 }
 
@@ -87,9 +92,13 @@ TEST_F(SpriteMaskTest, TranslucentMaskedSpritesBlendWithWhatIsBehind) {
   behind.transform().SetLocalScale(6);
   MakeMask("art/white.svg", {0, 0});
   MakeMasked(SpriteMaskInteraction::VisibleInsideMask, Color(1, 1, 1, 0.5f));
-  Step();
-  EXPECT_TRUE(NearColor(Pixel(kCentre), {0.5f, 0, 0.5f}));
-  EXPECT_TRUE(NearColor(Pixel(ScreenOf({1, 0})), kBlue));
+  for (DrawingBackend backend : {DrawingBackend::Software, DrawingBackend::Sdl}) {
+    SCOPED_TRACE(static_cast<int>(backend));
+    UseBackend(backend);
+    Step();
+    EXPECT_TRUE(NearColor(Pixel(kCentre), {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(NearColor(Pixel(ScreenOf({1, 0})), kBlue));
+  }
 }
 
 // A mask with a custom range acts only on renderers sorted inside it; masks
