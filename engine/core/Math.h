@@ -3,6 +3,7 @@
 // and the 2D affine matrix used for the transform hierarchy.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -91,6 +92,19 @@ struct Rect {
   constexpr float yMax() const { return y + height; }
   constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
   constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  // The smallest rectangle holding every point (a turned quad's four corners).
+  template <size_t N>
+  static constexpr Rect Bounds(const Vector2 (&points)[N]) {
+    static_assert(N > 0);
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const Vector2& p : points) {
+      minX = p.x < minX ? p.x : minX;
+      maxX = p.x > maxX ? p.x : maxX;
+      minY = p.y < minY ? p.y : minY;
+      maxY = p.y > maxY ? p.y : maxY;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+  }
 };
 
 // 2D affine transform: [a c tx; b d ty].

@@ -50,15 +50,10 @@ int64_t Renderer::drawOrder() const {
 }
 
 bool RenderContext::Visible(const Vector2 (&c)[4]) const {
-  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-  for (int i = 1; i < 4; ++i) {
-    minX = std::min(minX, c[i].x);
-    maxX = std::max(maxX, c[i].x);
-    minY = std::min(minY, c[i].y);
-    maxY = std::max(maxY, c[i].y);
-  }
+  const Rect box = Rect::Bounds(c);
   constexpr float kMargin = 2;
-  return maxX >= -kMargin && maxY >= -kMargin && minX <= outputSize.x + kMargin && minY <= outputSize.y + kMargin;
+  return box.xMax() >= -kMargin && box.yMax() >= -kMargin && box.x <= outputSize.x + kMargin &&
+         box.y <= outputSize.y + kMargin;
 }
 
 }  // namespace engine

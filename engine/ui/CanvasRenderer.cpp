@@ -70,16 +70,10 @@ struct Walker {
     const Rect& r = p.rect;
     Vector2 c[4] = {p.toParent.Apply({r.x, r.y}), p.toParent.Apply({r.xMax(), r.y}),
                     p.toParent.Apply({r.xMax(), r.yMax()}), p.toParent.Apply({r.x, r.yMax()})};
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (const Vector2& v : c) {
-      minX = std::min(minX, v.x);
-      maxX = std::max(maxX, v.x);
-      minY = std::min(minY, v.y);
-      maxY = std::max(maxY, v.y);
-    }
+    const Rect box = Rect::Bounds(c);
     float s = ctx->designScale;
-    int x0 = static_cast<int>(std::floor(minX * s)), y0 = static_cast<int>(std::floor(minY * s));
-    int x1 = static_cast<int>(std::ceil(maxX * s)), y1 = static_cast<int>(std::ceil(maxY * s));
+    int x0 = static_cast<int>(std::floor(box.x * s)), y0 = static_cast<int>(std::floor(box.y * s));
+    int x1 = static_cast<int>(std::ceil(box.xMax() * s)), y1 = static_cast<int>(std::ceil(box.yMax() * s));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   }
 

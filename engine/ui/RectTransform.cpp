@@ -78,14 +78,7 @@ void RectTransform::GetCanvasCorners(Vector2 (&corners)[4]) const {
 Rect RectTransform::canvasRect() const {
   Vector2 c[4];
   GetCanvasCorners(c);
-  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-  for (const Vector2& p : c) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
+  return Rect::Bounds(c);
 }
 
 Vector2 RectTransform::canvasCenter() const {

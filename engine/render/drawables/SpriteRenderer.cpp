@@ -50,14 +50,7 @@ void SpriteRenderer::GetWorldCorners(Vector2 (&corners)[4]) const {
 Rect SpriteRenderer::worldBounds() const {
   Vector2 c[4];
   GetWorldCorners(c);
-  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-  for (const Vector2& p : c) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
+  return Rect::Bounds(c);
 }
 
 bool SpriteRenderer::HitTest(Vector2 worldPoint) const {
