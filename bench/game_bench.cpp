@@ -25,7 +25,7 @@
 #include "engine/app/TestHarness.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/software/SoftwarePixels.h"
+#include "engine/render/software/SoftwareBackend.h"
 #include "game/scenes/RegisterScenes.h"
 
 using namespace engine;
@@ -54,6 +54,11 @@ struct SceneFigures {
   double frameUs = 0;
 };
 
+double KeptMb(const Graphics& g) {
+  const auto* software = dynamic_cast<const SoftwareBackend*>(g.backend());
+  return software ? static_cast<double>(software->pictures().keptBytes()) / 1e6 : 0;
+}
+
 // Loads the scene, lets it settle, then times single frames.
 bool Measure(TestHarness& h, SceneFigures& f) {
   auto start = WallClock::now();
@@ -75,8 +80,7 @@ bool Measure(TestHarness& h, SceneFigures& f) {
                  "%s: %d draw calls, %d by our own code; %.2f covered pixels per output pixel (median); %.1f MB of "
                  "pixel runs kept\n",
                  f.name.c_str(), g->lastDrawCalls(), g->lastComposited(),
-                 bench::Median(drawn) / (g->outputSize().x * g->outputSize().y),
-                 static_cast<double>(SoftwarePixels::keptBytes()) / 1e6);
+                 bench::Median(drawn) / (g->outputSize().x * g->outputSize().y), KeptMb(*g));
   return true;
 }
 

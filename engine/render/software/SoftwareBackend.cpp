@@ -92,12 +92,12 @@ SDL_Texture* SoftwareBackend::MakeStreaming(int width, int height) {
 
 SDL_Texture* SoftwareBackend::MakePicture(const SDL_Surface& rgba) {
   SDL_Texture* t = MakeStreaming(rgba.w, rgba.h);
-  if (t) SoftwarePixels::Keep(t, rgba);
+  if (t) pictures_.Keep(t, rgba);
   return t;
 }
 
 void SoftwareBackend::Upload(SDL_Texture* texture, const SDL_Surface& rgba) {
-  if (texture) SoftwarePixels::Keep(texture, rgba);
+  if (texture) pictures_.Keep(texture, rgba);
 }
 
 SDL_Texture* SoftwareBackend::MakeTarget(int width, int height) {
@@ -130,11 +130,11 @@ void SoftwareBackend::DestroyTexture(SDL_Texture* texture) {
     SDL_FreeSurface(it->second.surface);
     targets_.erase(it);
   }
-  SoftwarePixels::DestroyTexture(texture);
+  pictures_.DestroyTexture(texture);
 }
 
 bool SoftwareBackend::Texels(SDL_Texture* texture, TexelView& out) const {
-  if (const SoftwarePixels* picture = SoftwarePixels::Find(texture)) {
+  if (const SoftwarePixels* picture = pictures_.Find(texture)) {
     out = picture->texels();
     return true;
   }
@@ -282,7 +282,7 @@ void SoftwareBackend::Copy(SDL_Texture* texture, const SDL_Rect& source, const S
     whole.h = source.h;
   }
   const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
-  const SoftwarePixels* picture = SoftwarePixels::Find(texture);
+  const SoftwarePixels* picture = pictures_.Find(texture);
   if (picture && blend == SDL_BLENDMODE_BLEND && (unscaled || picture->uniform())) {
     // SDL truncates a mirrored copy's rectangle to whole pixels, and rounds a plain one.
     const SDL_Rect dest = flip == SDL_FLIP_NONE ? whole

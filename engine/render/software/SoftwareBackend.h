@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/software/SoftwarePixels.h"
 #include "engine/render/software/TexelView.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ class SoftwareBackend : public RenderBackend {
   int ownDrawings() const { return own_; }
   int sdlDrawings() const { return sdl_; }
   void ResetCounts() { own_ = sdl_ = 0; }
+  const SoftwarePixelStore& pictures() const { return pictures_; }
 
  private:
   struct Target {
@@ -74,6 +76,7 @@ class SoftwareBackend : public RenderBackend {
   void CountTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount, const SDL_Rect& clip);
   void WarnLeftOut(const char* what);
 
+  SoftwarePixelStore pictures_;
   SDL_Surface* output_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   std::unordered_map<SDL_Texture*, Target> targets_;

@@ -9,11 +9,6 @@
 namespace engine {
 
 namespace {
-std::unordered_map<SDL_Texture*, std::unique_ptr<SoftwarePixels>>& Kept() {
-  static std::unordered_map<SDL_Texture*, std::unique_ptr<SoftwarePixels>> kept;
-  return kept;
-}
-
 SoftwarePixels::Run RunOf(uint8_t alpha) {
   if (alpha == 0) return SoftwarePixels::Run::Clear;
   return alpha == 255 ? SoftwarePixels::Run::Opaque : SoftwarePixels::Run::Partial;
@@ -90,7 +85,7 @@ size_t SoftwarePixels::bytes() const {
   return sizeof(*this) + copy_.capacity() + spans_.capacity() * sizeof(Span) + rowStart_.capacity() * sizeof(uint32_t);
 }
 
-void SoftwarePixels::Keep(SDL_Texture* texture, const SDL_Surface& surface) {
+void SoftwarePixelStore::Keep(SDL_Texture* texture, const SDL_Surface& surface) {
   if (!texture) return;
   Uint32 format = 0;
   int access = 0, w = 0, h = 0;
@@ -121,29 +116,29 @@ void SoftwarePixels::Keep(SDL_Texture* texture, const SDL_Surface& surface) {
   }
   auto kept = std::make_unique<SoftwarePixels>(surface, pixels, pitch);
   if (kept->ok())
-    Kept()[texture] = std::move(kept);
+    kept_[texture] = std::move(kept);
   else
     Forget(texture);
 }
 
-void SoftwarePixels::Forget(SDL_Texture* texture) { Kept().erase(texture); }
+void SoftwarePixelStore::Forget(SDL_Texture* texture) { kept_.erase(texture); }
 
-const SoftwarePixels* SoftwarePixels::Find(SDL_Texture* texture) {
-  auto it = Kept().find(texture);
-  return it == Kept().end() ? nullptr : it->second.get();
+const SoftwarePixels* SoftwarePixelStore::Find(SDL_Texture* texture) const {
+  auto it = kept_.find(texture);
+  return it == kept_.end() ? nullptr : it->second.get();
 }
 
-void SoftwarePixels::DestroyTexture(SDL_Texture* texture) {
+void SoftwarePixelStore::DestroyTexture(SDL_Texture* texture) {
   if (!texture) return;
   Forget(texture);
   SDL_DestroyTexture(texture);
 }
 
-size_t SoftwarePixels::keptCount() { return Kept().size(); }
+size_t SoftwarePixelStore::keptCount() const { return kept_.size(); }
 
-size_t SoftwarePixels::keptBytes() {
+size_t SoftwarePixelStore::keptBytes() const {
   size_t n = 0;
-  for (const auto& [texture, kept] : Kept()) n += kept->bytes();
+  for (const auto& [texture, kept] : kept_) n += kept->bytes();
   return n;
 }
 

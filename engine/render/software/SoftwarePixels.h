@@ -11,11 +11,14 @@
 // never moves it), so nothing is copied beside them; other textures get a
 // copy.
 //
-// Kept by texture; every upload to a kept texture goes through Keep, and
-// whoever destroys one goes through DestroyTexture (or Forget) so a later
-// texture at the same address is never mistaken for it.
+// Kept by texture in a store (the software backend owns one); every upload
+// to a kept texture goes through Keep, and whoever destroys one goes through
+// DestroyTexture (or Forget) so a later texture at the same address is never
+// mistaken for it.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/software/TexelView.h"
@@ -57,17 +60,6 @@ class SoftwarePixels {
   // Memory this holds beside the texture.
   std::size_t bytes() const;
 
-  // Uploads `surface` into `texture` (converted to the texture's format) and
-  // keeps its runs, replacing what was kept for it.
-  static void Keep(SDL_Texture* texture, const SDL_Surface& surface);
-  static void Forget(SDL_Texture* texture);
-  // Null when nothing is kept for the texture.
-  static const SoftwarePixels* Find(SDL_Texture* texture);
-  static void DestroyTexture(SDL_Texture* texture);
-  static std::size_t keptCount();
-  // Memory the kept runs and copies hold.
-  static std::size_t keptBytes();
-
  private:
   int width_ = 0, height_ = 0;
   bool uniform_ = false;
@@ -77,6 +69,27 @@ class SoftwarePixels {
   std::vector<uint8_t> copy_;  // the pixels, when they are not the texture's
   std::vector<Span> spans_;
   std::vector<uint32_t> rowStart_;
+};
+
+class SoftwarePixelStore {
+ public:
+  SoftwarePixelStore() = default;
+  SoftwarePixelStore(const SoftwarePixelStore&) = delete;
+  SoftwarePixelStore& operator=(const SoftwarePixelStore&) = delete;
+
+  // Uploads `surface` into `texture` (converted to the texture's format) and
+  // keeps its runs, replacing what was kept for it.
+  void Keep(SDL_Texture* texture, const SDL_Surface& surface);
+  void Forget(SDL_Texture* texture);
+  // Null when nothing is kept for the texture.
+  const SoftwarePixels* Find(SDL_Texture* texture) const;
+  void DestroyTexture(SDL_Texture* texture);
+  std::size_t keptCount() const;
+  // Memory the kept runs and copies hold.
+  std::size_t keptBytes() const;
+
+ private:
+  std::unordered_map<SDL_Texture*, std::unique_ptr<SoftwarePixels>> kept_;
 };
 
 }  // namespace engine

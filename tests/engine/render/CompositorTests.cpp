@@ -9,7 +9,8 @@
 
 #include "../ui/UiFixture.h"
 #include "engine/render/drawables/SpriteRenderer.h"
-#include "engine/render/software/SoftwarePixels.h"
+#include "engine/render/software/SoftwareBackend.h"
+#include "engine/render/text/TextCache.h"
 #include "engine/render/textures/Texture2D.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -157,9 +158,12 @@ TEST_F(CompositorTest, CopiesGoWithTheirTextures) {
   MakeCamera();
   Add("art/red.svg", {0, 0});
   Step(1);
-  EXPECT_GT(SoftwarePixels::keptCount(), 0u);
-  graphics.reset();
-  EXPECT_EQ(SoftwarePixels::keptCount(), 0u);
+  auto* software = dynamic_cast<SoftwareBackend*>(graphics->backend());
+  ASSERT_NE(software, nullptr);
+  EXPECT_GT(software->pictures().keptCount(), 0u);
+  graphics->textures().Clear();
+  graphics->text().Clear();
+  EXPECT_EQ(software->pictures().keptCount(), 0u);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ SDL_Surface* Picture(int w, int h, const std::vector<uint8_t>& rgba) {
 TEST(SoftwarePixels, TexelsAreThePicturesStraightPixels) {
   Device device;
   ASSERT_NE(device.renderer, nullptr);
+  SoftwarePixelStore store;
   // Opaque, partly transparent and clear pixels, on two rows.
   const std::vector<uint8_t> rgba = {255, 0,  0,  255, 200, 100, 50, 128, 9, 8,   7,   0,
                                      0,   40, 80, 255, 10,  20,  30, 1,   0, 255, 255, 255};
@@ -45,8 +46,8 @@ TEST(SoftwarePixels, TexelsAreThePicturesStraightPixels) {
     SCOPED_TRACE(c.what);
     SDL_Texture* texture = SDL_CreateTexture(device.renderer, c.format, c.access, 3, 2);
     ASSERT_NE(texture, nullptr);
-    SoftwarePixels::Keep(texture, *picture);
-    const SoftwarePixels* kept = SoftwarePixels::Find(texture);
+    store.Keep(texture, *picture);
+    const SoftwarePixels* kept = store.Find(texture);
     ASSERT_NE(kept, nullptr);
     EXPECT_FALSE(kept->uniform());
     const TexelView view = kept->texels();
@@ -65,8 +66,8 @@ TEST(SoftwarePixels, TexelsAreThePicturesStraightPixels) {
       EXPECT_EQ(view.pixels, locked);
       EXPECT_EQ(view.pitch, pitch);
     }
-    SoftwarePixels::DestroyTexture(texture);
-    EXPECT_EQ(SoftwarePixels::Find(texture), nullptr);
+    store.DestroyTexture(texture);
+    EXPECT_EQ(store.Find(texture), nullptr);
   }
   SDL_FreeSurface(picture);
 }
@@ -74,12 +75,13 @@ TEST(SoftwarePixels, TexelsAreThePicturesStraightPixels) {
 TEST(SoftwarePixels, UniformPictureGivesItsOneColourPremultiplied) {
   Device device;
   ASSERT_NE(device.renderer, nullptr);
+  SoftwarePixelStore store;
   std::vector<uint8_t> rgba;
   for (int i = 0; i < 4 * 3; ++i) rgba.insert(rgba.end(), {200, 100, 50, 128});
   SDL_Surface* picture = Picture(4, 3, rgba);
   SDL_Texture* texture = SDL_CreateTexture(device.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 4, 3);
-  SoftwarePixels::Keep(texture, *picture);
-  const SoftwarePixels* kept = SoftwarePixels::Find(texture);
+  store.Keep(texture, *picture);
+  const SoftwarePixels* kept = store.Find(texture);
   ASSERT_NE(kept, nullptr);
   EXPECT_TRUE(kept->uniform());
   const TexelView view = kept->texels();
@@ -91,7 +93,7 @@ TEST(SoftwarePixels, UniformPictureGivesItsOneColourPremultiplied) {
   // Rounded down, as SDL's blitters premultiply.
   const uint8_t expected[4] = {100, 50, 25, 128};
   EXPECT_EQ(std::memcmp(view.pixels, expected, 4), 0);
-  SoftwarePixels::DestroyTexture(texture);
+  store.DestroyTexture(texture);
   SDL_FreeSurface(picture);
 }
 
