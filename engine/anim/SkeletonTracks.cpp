@@ -153,28 +153,23 @@ Handle<TrackEntry> SkeletonTracks::AddEmptyAnimation(int track, float mixDuratio
   return Handle<TrackEntry>(entry.get());
 }
 
-void SkeletonTracks::ClearTrack(int track) {
-  if (track < 0 || track >= static_cast<int>(tracks_.size())) return;
-  Track& t = tracks_[track];
+void SkeletonTracks::Empty(Track& t) {
   t.queue.clear();
   t.mixingFrom.reset();
   if (auto old = t.current) {
     t.current.reset();
     End(old);
   }
+}
+
+void SkeletonTracks::ClearTrack(int track) {
+  if (track < 0 || track >= static_cast<int>(tracks_.size())) return;
+  Empty(tracks_[track]);
   Drain();
 }
 
 void SkeletonTracks::ClearTracks() {
-  for (int i = 0; i < trackCount(); ++i) {
-    Track& t = tracks_[i];
-    t.queue.clear();
-    t.mixingFrom.reset();
-    if (auto old = t.current) {
-      t.current.reset();
-      End(old);
-    }
-  }
+  for (int i = 0; i < trackCount(); ++i) Empty(tracks_[i]);
   Drain();
 }
 

@@ -84,6 +84,8 @@ class SkeletonTracks {
   float MixFor(const RigAnimation* from, const RigAnimation* to) const;
   void Start(const std::shared_ptr<TrackEntry>& e);
   void End(const std::shared_ptr<TrackEntry>& e);
+  // Drops a track's queue, its mix and its current entry (which ends).
+  void Empty(Track& t);
   void Walk(const std::shared_ptr<TrackEntry>& e, double from, double to);
   void UpdateTrack(Track& t, float seconds);
   void Drain();

@@ -127,35 +127,17 @@ bool TestHarness::Run(std::vector<ScriptCommand> commands) {
   return true;
 }
 
-bool TestHarness::Tap(Vector2 design) {
-  ScriptCommand c = Command(ScriptCommand::Kind::Tap);
-  c.at = At(design);
+bool TestHarness::Pointer(ScriptCommand::Kind kind, ScriptPoint at) {
+  ScriptCommand c = Command(kind);
+  c.at = std::move(at);
   return Run({c});
 }
 
-bool TestHarness::Tap(std::string_view objectName) {
-  ScriptCommand c = Command(ScriptCommand::Kind::Tap);
-  c.at = At(objectName);
-  return Run({c});
-}
-
-bool TestHarness::Press(Vector2 design) {
-  ScriptCommand c = Command(ScriptCommand::Kind::Press);
-  c.at = At(design);
-  return Run({c});
-}
-
-bool TestHarness::Move(Vector2 design) {
-  ScriptCommand c = Command(ScriptCommand::Kind::Move);
-  c.at = At(design);
-  return Run({c});
-}
-
-bool TestHarness::Release(Vector2 design) {
-  ScriptCommand c = Command(ScriptCommand::Kind::Release);
-  c.at = At(design);
-  return Run({c});
-}
+bool TestHarness::Tap(Vector2 design) { return Pointer(ScriptCommand::Kind::Tap, At(design)); }
+bool TestHarness::Tap(std::string_view objectName) { return Pointer(ScriptCommand::Kind::Tap, At(objectName)); }
+bool TestHarness::Press(Vector2 design) { return Pointer(ScriptCommand::Kind::Press, At(design)); }
+bool TestHarness::Move(Vector2 design) { return Pointer(ScriptCommand::Kind::Move, At(design)); }
+bool TestHarness::Release(Vector2 design) { return Pointer(ScriptCommand::Kind::Release, At(design)); }
 
 bool TestHarness::Drag(Vector2 from, Vector2 to, double seconds) {
   ScriptCommand c = Command(ScriptCommand::Kind::Drag);

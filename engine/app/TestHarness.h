@@ -77,6 +77,8 @@ class TestHarness {
 
  private:
   bool Run(std::vector<ScriptCommand> commands);
+  // One pointer command (tap, press, move or release) at a point or an object.
+  bool Pointer(ScriptCommand::Kind kind, ScriptPoint at);
 
   HarnessOptions options_;
   std::unique_ptr<EngineHost> host_;

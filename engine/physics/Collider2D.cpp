@@ -42,14 +42,18 @@ Collider2D::Collider2D(const Collider2D& o)
 Collider2D::~Collider2D() {
   // Normally OnDisable already let go; this covers components that never got it.
   if (!body_) return;
+  physics::PhysicsBody* body = LeaveBody();
+  if (ownsBody_) body->world->DestroyBody(*body);
+}
+
+physics::PhysicsBody* Collider2D::LeaveBody() {
   physics::PhysicsBody* body = body_;
-  physics::PhysicsWorld& world = *body->world;
   DropShapes();
-  world.contacts().EndAll(*this);
+  body->world->contacts().EndAll(*this);
   std::erase_if(body->colliders, [this](const Handle<Collider2D>& h) { return h.get() == this; });
   if (childOfBody_) --body->childColliders;
   body_ = nullptr;
-  if (ownsBody_) world.DestroyBody(*body);
+  return body;
 }
 
 void Collider2D::SetHitOrderRule(HitOrderRule rule) { Rule() = std::move(rule); }
@@ -97,13 +101,8 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach() {
   if (!body_) return;
-  physics::PhysicsBody* body = body_;
+  physics::PhysicsBody* body = LeaveBody();
   physics::PhysicsWorld& world = *body->world;
-  DropShapes();
-  world.contacts().EndAll(*this);
-  std::erase_if(body->colliders, [this](const Handle<Collider2D>& h) { return h.get() == this; });
-  if (childOfBody_) --body->childColliders;
-  body_ = nullptr;
   if (ownsBody_) {
     ownsBody_ = false;
     world.DestroyBody(*body);

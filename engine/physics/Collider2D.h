@@ -90,6 +90,8 @@ class Collider2D : public Component, public Hittable {
   Rigidbody2D* FindRigidbody() const;
   void Attach();
   void Detach();
+  // Drops the shapes, contacts and the body's record of this collider; the body itself stays.
+  physics::PhysicsBody* LeaveBody();
   void ReleaseFromBody();  // the body is going: drop the shapes
   void ForgetBody();       // the world is gone
   void CreateShapes();
