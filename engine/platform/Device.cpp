@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -12,11 +13,19 @@
 namespace engine {
 namespace {
 
+struct HapticClose {
+  void operator()(SDL_Haptic* haptic) const { SDL_HapticClose(haptic); }
+};
+using HapticPtr = std::unique_ptr<SDL_Haptic, HapticClose>;
+
 struct DeviceState {
   std::optional<std::string> dataFolder;
   bool dataFolderReady = false;
   std::optional<std::string> locale;
   std::vector<std::string> openedURLs;
+  std::vector<int> vibrations;
+  HapticPtr haptic;
+  bool hapticLooked = false;
 };
 
 DeviceState& State() {
@@ -159,6 +168,49 @@ bool Device::OpenURL(const std::string& url) {
 }
 
 const std::vector<std::string>& Device::openedURLs() { return State().openedURLs; }
+
+namespace {
+// The first haptic device that can rumble (on phones SDL lists the vibration
+// motor as one), opened once; null when there is none.
+SDL_Haptic* Rumbler() {
+  auto& s = State();
+  if (s.hapticLooked) return s.haptic.get();
+  s.hapticLooked = true;
+  if (!SDL_WasInit(SDL_INIT_HAPTIC) && SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
+    Log::Info(std::string("Device: no vibration: ") + SDL_GetError());
+    return nullptr;
+  }
+  for (int i = 0; i < SDL_NumHaptics() && !s.haptic; ++i) {
+    HapticPtr haptic(SDL_HapticOpen(i));
+    if (haptic && SDL_HapticRumbleSupported(haptic.get()) == SDL_TRUE && SDL_HapticRumbleInit(haptic.get()) == 0)
+      s.haptic = std::move(haptic);
+  }
+  if (!s.haptic) Log::Info("Device: no vibration: nothing on this device can shake");
+  return s.haptic.get();
+}
+}  // namespace
+
+bool Device::Vibrate(int milliseconds) {
+  if (milliseconds <= 0) {
+    Log::Warning("Device: refused to vibrate for " + std::to_string(milliseconds) + " ms: the length must be above 0");
+    return false;
+  }
+  Graphics* g = Graphics::Current();
+  if (!g || g->headless()) {
+    State().vibrations.push_back(milliseconds);
+    Log::Info("Device: vibrate " + std::to_string(milliseconds) + " ms (recorded, headless)");
+    return true;
+  }
+  SDL_Haptic* haptic = Rumbler();
+  if (!haptic) return false;
+  if (SDL_HapticRumblePlay(haptic, 1.0f, static_cast<Uint32>(milliseconds)) != 0) {
+    Log::Warning(std::string("Device: cannot vibrate: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+const std::vector<int>& Device::vibrations() { return State().vibrations; }
 
 void Device::Reset() { State() = DeviceState{}; }
 

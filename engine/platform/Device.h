@@ -1,6 +1,7 @@
 #pragma once
-// The device the game runs on: where it may keep files, and the language the
-// player set. The app fills in overrides from the command line before start.
+// The device the game runs on: where it may keep files, the language the
+// player set, the screen, the browser and the vibration motor. The app fills
+// in overrides from the command line before start.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,13 @@ class Device {
   // headless runs the address is recorded (openedURLs) instead of launched.
   static bool OpenURL(const std::string& url);
   static const std::vector<std::string>& openedURLs();
+
+  // Shakes the device for `milliseconds` (the phone's vibration motor, or a
+  // haptic device SDL finds). A length that is not above zero is refused with
+  // a warning and gives false; so does a device with nothing to shake (logged
+  // once). In headless runs the length is recorded (vibrations) instead.
+  static bool Vibrate(int milliseconds);
+  static const std::vector<int>& vibrations();
 
   // Forgets overrides and cached answers (tests).
   static void Reset();
