@@ -83,12 +83,17 @@ void Runtime::Frame(std::optional<double> fixedDelta) {
   fixedAccumulator_ += scaled;
   const double step = Time::fixedDeltaTime;
   int steps = 0;
+  // FixedUpdate and the contact callbacks after each step count time in steps.
+  Time::deltaTime = static_cast<float>(step);
+  Time::inFixedTimeStep = true;
   while (step > 0 && fixedAccumulator_ + 1e-9 >= step && steps < 8) {
     fixedAccumulator_ -= step;
     ++steps;
     RunFixedUpdate();
     RunHooks(FrameStage::FixedStep);
   }
+  Time::inFixedTimeStep = false;
+  Time::deltaTime = static_cast<float>(scaled);
   if (steps == 8) fixedAccumulator_ = 0;  // too far behind: drop the backlog
 
   RunUpdate();

@@ -33,7 +33,9 @@ class ManualClock final : public Clock {
 };
 
 struct Time {
-  static inline float deltaTime = 0;          // scaled frame time
+  // Scaled frame time; inside fixed steps (FixedUpdate, contact callbacks)
+  // the fixed step instead, so time counted there adds up to game time.
+  static inline float deltaTime = 0;
   static inline float unscaledDeltaTime = 0;  // frame time ignoring timeScale
   static inline float time = 0;               // scaled time since start
   static inline float unscaledTime = 0;
@@ -42,6 +44,7 @@ struct Time {
   static inline float fixedDeltaTime = 0.02f;
   static inline float maximumDeltaTime = 1.0f / 3.0f;  // long stalls don't explode physics
   static inline int64_t frameCount = 0;
+  static inline bool inFixedTimeStep = false;
 
   // Double-precision twins used by waits, so long runs stay exact.
   static inline double timeAsDouble = 0;
@@ -53,6 +56,7 @@ struct Time {
     fixedDeltaTime = 0.02f;
     maximumDeltaTime = 1.0f / 3.0f;
     frameCount = 0;
+    inFixedTimeStep = false;
     timeAsDouble = realtimeAsDouble = 0;
   }
 };

@@ -201,3 +201,60 @@ TEST_F(PhysicsTest, KinematicBodiesSetOffStaticAndKinematicTriggers) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// Counts time the way a game's "hold it there for a while" timer does.
+class StayTimer : public engine::Component {
+ public:
+  double inStays = 0, inFixedUpdates = 0;
+  int stays = 0, fixedUpdates = 0;
+  bool fixedFlagInStays = true, fixedFlagInUpdates = false;
+  std::vector<float> updateDeltas;
+
+  void OnTriggerStay2D(engine::Collider2D&) override {
+    inStays += engine::Time::deltaTime;
+    ++stays;
+    fixedFlagInStays = fixedFlagInStays && engine::Time::inFixedTimeStep;
+  }
+  void FixedUpdate() override {
+    inFixedUpdates += engine::Time::deltaTime;
+    ++fixedUpdates;
+  }
+  void Update() override {
+    updateDeltas.push_back(engine::Time::deltaTime);
+    fixedFlagInUpdates = fixedFlagInUpdates || engine::Time::inFixedTimeStep;
+  }
+};
+
+TEST_F(PhysicsTest, TimeCountedInStaysAndFixedUpdatesIsTheFixedStepWhateverTheFrameRate) {
+  struct Case {
+    double frame;
+    float timeScale;
+  };
+  for (Case c : {Case{1.0 / 60, 1}, Case{1.0 / 30, 1}, Case{1.0 / 120, 1}, Case{1.0 / 60, 0.5f}}) {
+    SCOPED_TRACE(::testing::Message() << "frame " << c.frame << " s, time scale " << c.timeScale);
+    engine::Time::timeScale = c.timeScale;
+    GameObject& zone = Zone("Zone", {0, 0}, {2, 2});
+    GameObject& ball = Ball("Ball", {0, 0});
+    Body(ball).SetGravityScale(0);
+    auto& timer = ball.AddComponent<StayTimer>();
+    for (int i = 0; i < 60; ++i) rt->Frame(c.frame);
+    ASSERT_GT(timer.stays, 20);
+    EXPECT_NEAR(timer.inStays, timer.stays * kStep, 1e-4);
+    EXPECT_NEAR(timer.inFixedUpdates, timer.fixedUpdates * kStep, 1e-4);
+    EXPECT_NEAR(timer.inFixedUpdates, 60 * c.frame * c.timeScale, kStep + 1e-4);
+    EXPECT_TRUE(timer.fixedFlagInStays);
+    EXPECT_FALSE(timer.fixedFlagInUpdates);
+    // Update still sees the frame's own scaled time.
+    EXPECT_NEAR(timer.updateDeltas.back(), c.frame * c.timeScale, 1e-6);
+    engine::Destroy(zone);
+    engine::Destroy(ball);
+    Step();
+  }
+  engine::Time::timeScale = 1;
+}
+
+}  // namespace
+}  // namespace enginetest
