@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -141,6 +143,41 @@ void Destroy(GameObject* object) {
 void Destroy(Component* component) {
   if (!component || component->pendingDestroyOrRemoved()) return;
   if (auto* rt = Runtime::TryCurrent()) rt->QueueDestroy(*component);
+}
+
+namespace {
+enum class Delay { None, Wait, Refused };
+// A delay that is not a number is a mistake in the caller: the object is kept,
+// and the log says so.
+Delay DelayOf(double seconds, const std::string& what) {
+  if (std::isnan(seconds)) {
+    Log::Warning("Destroy: the delay for '" + what + "' is not a number; it is not destroyed");
+    return Delay::Refused;
+  }
+  return seconds > 0 ? Delay::Wait : Delay::None;
+}
+}  // namespace
+
+void Destroy(GameObject* object, double seconds) {
+  if (!object || object->pendingDestroy()) return;
+  switch (DelayOf(seconds, object->name)) {
+    case Delay::None: Destroy(object); break;
+    case Delay::Wait:
+      if (auto* rt = Runtime::TryCurrent()) rt->timedDestroys().Add(*object, Time::timeAsDouble + seconds);
+      break;
+    case Delay::Refused: break;
+  }
+}
+
+void Destroy(Component* component, double seconds) {
+  if (!component || component->pendingDestroyOrRemoved()) return;
+  switch (DelayOf(seconds, component->attached() ? component->name() : component->TypeName())) {
+    case Delay::None: Destroy(component); break;
+    case Delay::Wait:
+      if (auto* rt = Runtime::TryCurrent()) rt->timedDestroys().Add(*component, Time::timeAsDouble + seconds);
+      break;
+    case Delay::Refused: break;
+  }
 }
 
 }  // namespace engine

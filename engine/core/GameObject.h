@@ -139,6 +139,17 @@ void Destroy(const Handle<T>& h) {
 }
 inline void Destroy(GameObject& object) { Destroy(&object); }
 
+// Destroyed at the end of the first frame by which `seconds` of game time
+// (Time::timeScale applies) have passed; at the end of this frame when that is
+// not above 0. An earlier destroy wins; an infinite delay never comes.
+void Destroy(GameObject* object, double seconds);
+void Destroy(Component* component, double seconds);
+template <class T>
+void Destroy(const Handle<T>& h, double seconds) {
+  Destroy(h.get(), seconds);
+}
+inline void Destroy(GameObject& object, double seconds) { Destroy(&object, seconds); }
+
 }  // namespace engine
 
 namespace engine {

@@ -101,6 +101,7 @@ void Runtime::Frame(std::optional<double> fixedDelta) {
   RunLateUpdate();
   RunHooks(FrameStage::Animation);
   RunHooks(FrameStage::Draw);
+  timedDestroys_.QueueDue(Time::timeAsDouble);
   FlushDestroys();
   SceneManager::ProcessOperations();
   RunHooks(FrameStage::EndOfFrame);

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimedDestroys.h"
 
 namespace engine {
 
@@ -73,6 +74,8 @@ class Runtime {
   // Destroys at once: used for scene unloads and by the end-of-frame stage.
   void DestroyNow(GameObject& o);
   void FlushDestroys();
+  // Destroys asked for after a delay, queued when they fall due.
+  TimedDestroys& timedDestroys() { return timedDestroys_; }
 
   // Calls into game code: a thrown error is logged against the component and
   // the frame goes on.
@@ -105,6 +108,7 @@ class Runtime {
   std::vector<Handle<GameObject>> deferredRoots_;
   std::vector<Handle<GameObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
+  TimedDestroys timedDestroys_;
   struct HookEntry {
     int id;
     FrameStage stage;

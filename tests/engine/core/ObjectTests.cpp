@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "CoreFixture.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 using enginetest::CoreTest;
@@ -78,6 +82,80 @@ TEST_F(CoreTest, DestroyingAComponentKeepsItsObject) {
   Step();
   EXPECT_EQ(j.lines, (Lines{"A:OnDisable", "A:OnDestroy"}));
   EXPECT_TRUE(a.IsAlive());
+}
+
+// Frames of 1/60 s a delayed destroy waits: it goes at the end of the first
+// frame whose game time reaches the delay.
+TEST_F(CoreTest, DelayedDestroysWaitForGameTime) {
+  struct Case {
+    const char* what;
+    double delay;
+    float timeScale;
+    int frames;
+  };
+  const Case cases[] = {
+      {"half a second", 0.5, 1, 30},      {"half a second at half speed", 0.5, 0.5f, 60},
+      {"one frame", 1.0 / 60, 1, 1},      {"no delay: this frame", 0, 1, 1},
+      {"negative: this frame", -2, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Time::timeScale = c.timeScale;
+    Step();  // not at time 0
+    Handle<GameObject> h(GameObject::Create("Crumb"));
+    Destroy(h, c.delay);
+    int frames = 0;
+    while (h && frames < 200) {
+      Step();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames);
+  }
+  Time::timeScale = 1;
+
+  // A component alone, its object kept.
+  GameObject& a = GameObject::Create("A");
+  Handle<Recorder> rec(a.AddComponent<Recorder>());
+  Destroy(rec.get(), 0.1);
+  Step(5);
+  EXPECT_TRUE(rec);
+  Step();
+  EXPECT_FALSE(rec);
+  EXPECT_TRUE(a.IsAlive());
+}
+
+TEST_F(CoreTest, DelayedDestroysGiveWayToEarlierOnesAndForgetObjectsGoneMeanwhile) {
+  Handle<GameObject> later(GameObject::Create("Later"));
+  Destroy(later, 5.0);
+  Destroy(later, 0.25);  // the earlier one wins
+  Handle<GameObject> now(GameObject::Create("Now"));
+  Destroy(now, 1.0);
+  Destroy(now);
+  GameObject& parent = GameObject::Create("Parent");
+  Handle<GameObject> child(GameObject::Create("Child", &parent.transform()));
+  Destroy(child, 0.1);
+  Destroy(parent);
+  Handle<GameObject> never(GameObject::Create("Never"));
+  Destroy(never, std::numeric_limits<double>::infinity());
+  std::vector<std::string> warnings;
+  int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Warning) warnings.push_back(line);
+  });
+  Handle<GameObject> kept(GameObject::Create("Kept"));
+  Destroy(kept, std::nan(""));
+  Log::RemoveSink(sink);
+  EXPECT_EQ(warnings, (Lines{"Destroy: the delay for 'Kept' is not a number; it is not destroyed"}));
+
+  Step();
+  EXPECT_FALSE(now);
+  EXPECT_FALSE(child);
+  EXPECT_TRUE(later);
+  Step(15);
+  EXPECT_FALSE(later);
+  Step(600);
+  EXPECT_TRUE(never);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(rt->timedDestroys().waiting(), 1u);  // only the infinite one still waits
 }
 
 TEST_F(CoreTest, TransformKeepsWorldOrLocalPlacementWhenReparented) {
