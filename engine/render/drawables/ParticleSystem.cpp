@@ -8,6 +8,7 @@
 #include "engine/assets/Pictures.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderContext.h"
 
@@ -54,7 +55,10 @@ void ParticleSystem::Start() {
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::OnCloned(const CloneMap& map) { map.Remap(customSimulationSpace); }
+void ParticleSystem::OnCloned(const CloneMap& map) {
+  map.Remap(customSimulationSpace);
+  for (Handle<Collider2D>& c : killColliders) map.Remap(c);
+}
 
 void ParticleSystem::StepAll() {
   for (ParticleSystem* ps : Systems()) {
@@ -215,7 +219,32 @@ void ParticleSystem::Simulate(float dt) {
       }
     }
   }
+  int killed = 0;
+  for (const Handle<Collider2D>& c : killColliders)
+    if (const Collider2D* collider = c.get()) killed += KillInside(*collider);
   if (!emitting_ && count_ == 0) playing_ = false;
+  if (killed > 0) {
+    Runtime* rt = Runtime::TryCurrent();
+    if (rt && attached())
+      rt->Invoke(*this, "onParticlesKilled", [this, killed] { onParticlesKilled(killed); });
+    else
+      onParticlesKilled(killed);
+  }
+}
+
+int ParticleSystem::KillInside(const Collider2D& collider) {
+  if (count_ == 0 || !collider.isActiveAndEnabled()) return 0;
+  const Affine2D toWorld = SpaceToWorld();
+  int killed = 0;
+  for (size_t i = 0; i < count_;) {
+    if (collider.HitTest(toWorld.Apply({px_[i], py_[i]}))) {
+      Kill(i);
+      ++killed;
+      continue;
+    }
+    ++i;
+  }
+  return killed;
 }
 
 std::vector<ParticleSystem::Particle> ParticleSystem::GetParticles() const {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +31,7 @@ struct SDL_Vertex;
 
 namespace engine {
 
+class Collider2D;
 struct PictureSource;
 
 struct ParticleSettings {
@@ -71,6 +73,11 @@ struct ParticleSettings {
   ParticleCurve sizeOverLifetime;
   ParticleGradient colorOverLifetime;
 
+  // Particles whose centre comes inside one of these colliders die there and
+  // then (a broom sweeping dust), triggers or not; checked once a frame after
+  // the particles move, against where the colliders' transforms are.
+  std::vector<Handle<Collider2D>> killColliders;
+
   // Drawing.
   Sprite sprite;
   bool additive = false;
@@ -95,6 +102,11 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   void Emit(int count);
   // Advances emission and particles by `seconds`.
   void Simulate(float seconds);
+  // Removes the particles whose centre is inside the collider (an active and
+  // enabled one) now; returns how many went.
+  int KillInside(const Collider2D& collider);
+  // After the kill colliders removed particles in a frame: how many.
+  Event<int> onParticlesKilled;
 
   // Emitting, or (not looping) past the cycle with particles still alive.
   bool isPlaying() const { return playing_; }

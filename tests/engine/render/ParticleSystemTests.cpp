@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/drawables/ParticleSystem.h"
 
 using namespace engine;
@@ -220,6 +221,65 @@ TEST_F(RenderTest, AdditiveParticlesAddTheirColour) {
   ps.additive = true;
   Step();
   EXPECT_TRUE(NearColor(Pixel(kCentre), {1, 0, 1}));
+}
+
+// A broom sweeping dust: what it passes over is gone at once, and the count
+// and the killed tally always add up to what was there.
+TEST_F(RenderTest, ParticlesInsideAKillColliderDieAndTheCountStaysTrue) {
+  MakeCamera();
+  using Space = ParticleSystem::SimulationSpace;
+  for (Space space : {Space::World, Space::Local}) {
+    SCOPED_TRACE(static_cast<int>(space));
+    const Vector2 floor{1, -1};
+    ParticleSystem& dust = MakeSystem("Dust", floor);
+    dust.simulationSpace = space;
+    dust.shape = ParticleSystem::Shape::Box;
+    dust.boxSize = {4, 1};
+    dust.Emit(300);
+    GameObject& broom = GameObject::Create("Broom");
+    broom.transform().SetPosition(floor + Vector2{-3, 0});
+    auto& head = broom.AddComponent<BoxCollider2D>(Vector2{0.5f, 2});
+    head.SetIsTrigger(true);
+    dust.killColliders.push_back(&head);
+    int killed = 0, raises = 0;
+    dust.onParticlesKilled.Add([&](int n) {
+      killed += n;
+      ++raises;
+    });
+
+    for (float x = -3; x <= 3; x += 0.25f) {
+      broom.transform().SetPosition(floor + Vector2{x, 0});
+      Step();
+      EXPECT_EQ(dust.particleCount() + killed, 300);
+      for (const auto& p : dust.GetParticles()) ASSERT_GT(p.position.x, floor.x + x - 0.25f);  // none behind it
+      if (x == 0) {
+        EXPECT_GT(dust.particleCount(), 50);
+        head.SetEnabled(false);  // lifted: sweeps nothing
+        int before = dust.particleCount();
+        broom.transform().SetPosition(floor + Vector2{1.5f, 0});
+        Step();
+        EXPECT_EQ(dust.particleCount(), before);
+        head.SetEnabled(true);
+      }
+    }
+    EXPECT_EQ(dust.particleCount(), 0);
+    EXPECT_EQ(killed, 300);
+    EXPECT_GT(raises, 4);
+    EXPECT_FALSE(dust.isPlaying());
+
+    // A collider that goes is skipped; one asked for by hand works at once.
+    dust.Emit(10);
+    Destroy(broom);
+    Step();
+    EXPECT_EQ(dust.particleCount(), 10);
+    GameObject& pan = GameObject::Create("Pan");
+    pan.transform().SetPosition(floor);
+    EXPECT_EQ(dust.KillInside(pan.AddComponent<BoxCollider2D>(Vector2{5, 2})), 10);
+    EXPECT_EQ(dust.particleCount(), 0);
+    Destroy(pan);
+    Destroy(dust.gameObject());
+    Step();
+  }
 }
 
 }  // namespace
