@@ -13,6 +13,9 @@
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/MaskedBackend.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
@@ -26,6 +29,28 @@ struct Walker {
   RenderContext* ctx = nullptr;  // null: only number the graphics
   int64_t counter = 0;
   std::optional<SDL_Rect> clip;
+  // Inside a Mask's subtree graphics draw through a batch on a backend that
+  // shows them only inside the mask's shape; made when the first is met.
+  std::optional<MaskedBackend> shaped;
+  std::optional<GeometryBatch> shapedBatch;
+  RenderContext shapedContext;
+  int shapedDepth = 0;
+
+  RenderContext& DrawContext() { return shapedDepth > 0 ? shapedContext : *ctx; }
+  // The shaped batch first: its drawings flush the output's batch before them.
+  void FlushAll() {
+    if (shapedBatch) shapedBatch->Flush();
+    ctx->batch->Flush();
+  }
+  bool CanShape() const { return ctx && ctx->backend && ctx->batch && ctx->textures; }
+  void MakeShaped() {
+    if (shaped) return;
+    shaped.emplace(*ctx->backend, *ctx->batch, *ctx->textures, ctx->outputSize);
+    shapedBatch.emplace(&*shaped);
+    shapedContext = *ctx;
+    shapedContext.backend = &*shaped;
+    shapedContext.batch = &*shapedBatch;
+  }
 
   void Walk(GameObject& g, const RectTransform::Placement& parent, const RectTransform::Placement& canvas) {
     if (!g.activeSelf() || g.pendingDestroy()) return;
@@ -39,30 +64,48 @@ struct Walker {
         content = {mine.rect, parent.toParent * mine.toParent};
       }
     }
+    Mask* shape = g.GetComponent<Mask>();
+    if (shape && !shape->enabled()) shape = nullptr;
+    const Affine2D toScreen =
+        Affine2D{ctx ? ctx->designScale : 1, 0, 0, ctx ? ctx->designScale : 1, 0, 0} * content.toParent;
     for (auto& c : g.components()) {
       auto* graphic = dynamic_cast<Graphic*>(c.get());
       if (!graphic || !graphic->enabled() || graphic->pendingDestroyOrRemoved()) continue;
       graphic->SetDrawIndex(++counter);
-      if (ctx) {
-        Affine2D toScreen = Affine2D{ctx->designScale, 0, 0, ctx->designScale, 0, 0} * content.toParent;
-        graphic->DrawUI(UiDrawContext{*ctx, toScreen, content.rect});
-      }
+      if (!ctx) continue;
+      if (shape && !shape->showMaskGraphic && graphic == shape->shape()) continue;
+      graphic->DrawUI(UiDrawContext{DrawContext(), toScreen, content.rect});
     }
     auto* mask = g.GetComponent<RectMask2D>();
-    bool masking = mask && mask->enabled() && ctx;
+    const bool clipping = mask && mask->enabled() && ctx;
+    std::vector<MaskedQuad::Mask> coverage;
+    const bool shaping = shape && CanShape() && MaskCoverage(*shape, *ctx, toScreen, content.rect, coverage);
     std::optional<SDL_Rect> saved = clip;
-    if (masking) {
-      ctx->batch->Flush();
+    // A shaped mask clips to its rectangle too, which is what a mask inside
+    // it is held to.
+    if (clipping || shaping) {
+      FlushAll();
       SDL_Rect r = ScreenBox(content);
       if (clip) SDL_IntersectRect(&*clip, &r, &r);
       clip = r;
-      ctx->backend->SetClip(&r);
+      DrawContext().backend->SetClip(&r);
+    }
+    std::vector<MaskedQuad::Mask> outerShape;
+    if (shaping) {
+      MakeShaped();
+      outerShape = shaped->shape();
+      shaped->SetShape(std::move(coverage));
+      ++shapedDepth;
     }
     for (Transform* child : g.transform().children()) Walk(child->gameObject(), content, canvas);
-    if (masking) {
-      ctx->batch->Flush();
+    if (clipping || shaping) {
+      FlushAll();
       clip = saved;
-      ctx->backend->SetClip(clip ? &*clip : nullptr);
+      DrawContext().backend->SetClip(clip ? &*clip : nullptr);
+    }
+    if (shaping) {
+      shaped->SetShape(std::move(outerShape));
+      --shapedDepth;
     }
   }
 
@@ -81,7 +124,7 @@ struct Walker {
     Vector2 size = Canvas::size();
     RectTransform::Placement root{{0, 0, size.x, size.y}, {}};
     for (Canvas* canvas : Canvas::InDrawOrder()) Walk(canvas->gameObject(), root, root);
-    if (ctx) ctx->batch->Flush();
+    if (ctx) FlushAll();
     gOrderFrame = Time::frameCount;
     gOrderDirty = false;
   }
@@ -105,9 +148,12 @@ void CanvasRenderer::MarkOrderDirty() { gOrderDirty = true; }
 
 bool CanvasRenderer::InsideMasks(const GameObject& object, Vector2 designPoint) {
   for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
-    auto* mask = t->gameObject().GetComponent<RectMask2D>();
+    const GameObject& above = t->gameObject();
+    if (auto* shape = above.GetComponent<Mask>(); shape && shape->enabled() && !shape->Covers(designPoint))
+      return false;
+    auto* mask = above.GetComponent<RectMask2D>();
     if (!mask || !mask->enabled()) continue;
-    if (auto* rt = t->gameObject().GetComponent<RectTransform>()) {
+    if (auto* rt = above.GetComponent<RectTransform>()) {
       if (!rt->canvasRect().Contains(designPoint)) return false;
     }
   }

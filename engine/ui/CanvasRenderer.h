@@ -19,7 +19,7 @@ class CanvasRenderer {
   static void RefreshOrder();
   // A graphic was created: number again before the next hit-test.
   static void MarkOrderDirty();
-  // Whether a design point is inside every RectMask2D above the object.
+  // Whether a design point is inside every RectMask2D and Mask above the object.
   static bool InsideMasks(const GameObject& object, Vector2 designPoint);
 };
 

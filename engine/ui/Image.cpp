@@ -71,20 +71,18 @@ int Image::FillPolygon(FillMethod method, int origin, bool clockwise, float amou
   return n;
 }
 
-void Image::DrawUI(const UiDrawContext& ctx) {
-  Rect r = ctx.rect;
-  if (r.width <= 0 || r.height <= 0) return;
+const PictureSource* Image::Layout(Rect& r, Rect& uv) const {
   if (!sprite.empty() && (!source_ || sourceGeneration_ != Pictures::generation() || sourceName_ != sprite.picture)) {
     source_ = &Pictures::Get(sprite.picture);
     sourceGeneration_ = Pictures::generation();
     sourceName_ = sprite.picture;
   }
   const PictureSource* source = sprite.empty() ? nullptr : source_;
-  Rect uv{0, 0, 1, 1};
+  uv = {0, 0, 1, 1};
   if (source && source->ok && sprite.rect && source->size.x > 0 && source->size.y > 0)
     uv = {sprite.rect->x / source->size.x, sprite.rect->y / source->size.y, sprite.rect->width / source->size.x,
           sprite.rect->height / source->size.y};
-  if (source && preserveAspect) {
+  if (source && preserveAspect && r.width > 0 && r.height > 0) {
     Vector2 natural = sprite.pixelSize();
     if (natural.x > 0 && natural.y > 0) {
       float aspect = natural.x / natural.y;
@@ -100,6 +98,14 @@ void Image::DrawUI(const UiDrawContext& ctx) {
       }
     }
   }
+  return source;
+}
+
+void Image::DrawUI(const UiDrawContext& ctx) {
+  Rect r = ctx.rect;
+  if (r.width <= 0 || r.height <= 0) return;
+  Rect uv;
+  const PictureSource* source = Layout(r, uv);
   const Affine2D& m = ctx.toScreen;
   Vector2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}),
                         m.Apply({r.x, r.yMax()})};

@@ -39,6 +39,11 @@ class Image : public Graphic {
 
   void DrawUI(const UiDrawContext& context) override;
 
+  // Where the picture lies inside `rect` (narrowed by preserveAspect) and
+  // the part of the picture shown there (0..1, origin top-left). The
+  // picture's source, or null for a plain box.
+  const PictureSource* Layout(Rect& rect, Rect& uv) const;
+
   // The texture the last drawing used (tests and tools).
   PictureTexture lastTexture() const { return texture_; }
 
@@ -49,9 +54,9 @@ class Image : public Graphic {
  private:
   PictureTexture texture_;
   // The picture found last time, looked up again when the name changes.
-  const PictureSource* source_ = nullptr;
-  uint64_t sourceGeneration_ = 0;
-  std::string sourceName_;
+  mutable const PictureSource* source_ = nullptr;
+  mutable uint64_t sourceGeneration_ = 0;
+  mutable std::string sourceName_;
 };
 
 }  // namespace engine
