@@ -26,6 +26,11 @@ void Level::Start() {
 }
 
 void Level::Update() {
+  if (step_) {
+    Step step = step_;  // the step may replace itself (or Restart)
+    step(*this);
+    return;
+  }
   if (Input::GetKeyDown(Key::Escape)) {
     ManagerSound::StopType(ManagerSound::TYPE_NARRATION);
     ManagerSound::StopType(ManagerSound::TYPE_EFFECT);
@@ -64,6 +69,7 @@ void Level::Restart() {
   score = 0;
   currentGap = 0;
   gameFinished = false;
+  step_ = nullptr;
   Restart2();
   OnRestart.Raise(*this);
 }

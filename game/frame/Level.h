@@ -2,8 +2,10 @@
 // Base of every mini-game controller: the life of one play (start, rounds,
 // score, answers, end). A game derives from it, sets its fields in its scene
 // builder and overrides the five hooks.
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -36,6 +38,23 @@ class Level : public engine::Component {
   void AddScore(int value);
   void Answer(bool good);
 
+  // The per-frame step. By default the device back key silences every sound,
+  // the development keys W and L end the play, and Update2 runs while the
+  // play is on. A game whose frame must do none of that replaces the whole
+  // step, which then runs every frame, the play finished or not; Restart
+  // puts the default back before Restart2, which may set one again. The
+  // step is handed the level, so a copy of the game steps itself.
+  //   SetStep(&Controller::PhotoStep);  // a method of the game, every frame
+  //   SetStep([](Level&) {});           // nothing at all
+  using Step = std::function<void(Level&)>;
+  void SetStep(Step step) { step_ = std::move(step); }
+  template <class Game>
+  void SetStep(void (Game::*step)()) {
+    static_assert(std::is_base_of_v<Level, Game>);
+    step_ = [step](Level& level) { (static_cast<Game&>(level).*step)(); };
+  }
+  bool hasOwnStep() const { return static_cast<bool>(step_); }
+
   void Start() final;
   void Update() final;
   void OnDisable() override;
@@ -46,4 +65,7 @@ class Level : public engine::Component {
   virtual void Next2() {}
   virtual void End2() {}
   virtual void Restart2() {}
+
+ private:
+  Step step_;  // empty: the default step
 };

@@ -27,7 +27,8 @@ namespace {
 // A tiny game that counts the hooks the frame calls.
 class CountingGame : public Level {
  public:
-  int starts = 0, updates = 0, nexts = 0, ends = 0, restarts = 0;
+  int starts = 0, updates = 0, nexts = 0, ends = 0, restarts = 0, ownSteps = 0;
+  void OwnStep() { ++ownSteps; }
 
  protected:
   void Start2() override { ++starts; }
@@ -129,6 +130,32 @@ TEST_F(LevelTest, DebugKeysEndThePlay) {
   game->Restart();
   ASSERT_TRUE(harness->Key(Key::W));
   EXPECT_TRUE(game->victory);
+}
+
+// A game's own step takes the place of the whole per-frame step (keys and
+// Update2) until Restart brings the default back.
+TEST_F(LevelTest, AGamesOwnStepReplacesTheFrameStepUntilRestart) {
+  int quiet = 0;
+  game->SetStep([&quiet](Level&) { ++quiet; });
+  const int updates = game->updates;
+  harness->Step(3);
+  EXPECT_EQ(quiet, 3);
+  ASSERT_TRUE(harness->Key(Key::W));
+  EXPECT_FALSE(game->gameFinished);  // the development keys are the default step's
+  game->SetStep(&CountingGame::OwnStep);
+  harness->Step(2);
+  EXPECT_EQ(game->ownSteps, 2);
+  EXPECT_EQ(game->updates, updates);
+  game->End(true);
+  harness->Step();
+  EXPECT_EQ(game->ownSteps, 3);  // finished or not: the game decides
+  game->Restart();
+  EXPECT_FALSE(game->hasOwnStep());
+  harness->Step();
+  EXPECT_EQ(game->ownSteps, 3);
+  EXPECT_EQ(game->updates, updates + 1);
+  ASSERT_TRUE(harness->Key(Key::L));
+  EXPECT_TRUE(game->gameFinished);
 }
 
 TEST_F(LevelTest, AVictoryIsRecordedOnceThenTheFinishScreenIsAsked) {
