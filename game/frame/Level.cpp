@@ -46,6 +46,7 @@ void Level::OnDisable() {
 }
 
 void Level::Next() {
+  if (gameFinished) return;  // a round finishing after the end must not start another
   OnNext.Raise(*this);
   ++currentLevel;
   if (currentLevel == iterations)
@@ -55,7 +56,7 @@ void Level::Next() {
 }
 
 void Level::End(bool won) {
-  engine::Log::Info("Level End");
+  engine::Log::Info(won ? "Level End (won)" : "Level End (lost)");
   victory = won;
   gameFinished = true;
   End2();

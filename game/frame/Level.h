@@ -32,6 +32,8 @@ class Level : public engine::Component {
   bool playInstructionOnEnter = true;
   Clip instructionSound;
 
+  // Counts a finished round; the last one ends the play in victory. Ignored
+  // once the play has ended.
   void Next();
   void End(bool victory);
   void Restart();

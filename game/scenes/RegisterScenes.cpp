@@ -1,5 +1,6 @@
 #include "game/scenes/RegisterScenes.h"
 
+#include "game/games/puzzle/Counting/Scene.h"
 #include "game/games/puzzle/TicTacToe/Scene.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/DesplegableScene.h"
@@ -26,6 +27,7 @@ void RegisterScenes() {
   scenes::RegisterStickersScene();
   scenes::RegisterParentalControlScene();
   TicTacToe::RegisterScene();
+  Counting::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

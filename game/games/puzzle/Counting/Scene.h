@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Counting {
+// The game "Counting".
+void RegisterScene();
+}  // namespace Counting
