@@ -1,6 +1,7 @@
 #include "game/scenes/RegisterScenes.h"
 
 #include "game/games/puzzle/Counting/Scene.h"
+#include "game/games/puzzle/Operations/Scene.h"
 #include "game/games/puzzle/TicTacToe/Scene.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/DesplegableScene.h"
@@ -28,6 +29,7 @@ void RegisterScenes() {
   scenes::RegisterParentalControlScene();
   TicTacToe::RegisterScene();
   Counting::RegisterScene();
+  Operations::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

@@ -33,6 +33,8 @@ Operation Operations::Substraction(int minOperand, int maxOperand) {
 }
 
 Operation Operations::Multiplication(int minOperand, int maxOperand) {
+  // Bounds given the wrong way round mean the same range.
+  if (minOperand > maxOperand) std::swap(minOperand, maxOperand);
   const int x = Random::Range(minOperand, maxOperand);
   const int y = Random::Range(minOperand, maxOperand);
   return {x, y, x * y};

@@ -31,7 +31,7 @@ class Operations {
   static Operation Addition(int minResult, int maxResult, int minSumand, int maxSumand);
   // x and y from [minOperand, maxOperand), the larger first, z = x - y.
   static Operation Substraction(int minOperand, int maxOperand);
-  // x and y from [minOperand, maxOperand), z = x * y.
+  // x and y from [minOperand, maxOperand), z = x * y; bounds in either order.
   static Operation Multiplication(int minOperand, int maxOperand);
   // x from divNum, y from divDen, z = x / y.
   static Operation Division();

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Operations {
+// The game "Operations".
+void RegisterScene();
+}  // namespace Operations
