@@ -16,6 +16,7 @@
 #include "engine/input/Hittable.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -95,6 +96,7 @@ class AppTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::SceneRegistry::Instance().Clear();
+    engine::Device::Reset();  // no run's data folder outlives its test
     std::filesystem::remove_all(dir);
   }
   std::string Write(const std::string& name, const std::string& text) {
@@ -102,9 +104,10 @@ class AppTest : public ::testing::Test {
     std::ofstream(path) << text;
     return path;
   }
-  // Runs the app headless on the test scene; stderr is kept in `err`.
+  // Runs the app with `args` after the test's own data folder (a later
+  // --data-dir wins); stderr is kept in `err`.
   int RunApp(std::vector<std::string> args, bool registerScenes = true) {
-    std::vector<std::string> all = {"sunvale"};
+    std::vector<std::string> all = {"sunvale", "--data-dir", (dir / "data").string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());

@@ -1,5 +1,7 @@
 // Runs the built game executable, found next to the tests' folder. Skipped
-// when it has not been built.
+// when it has not been built. Every run gets the test's own data folder, and
+// its home is a folder of the test's too, so a run that fell back on the
+// player's data folder is caught and touches nobody's profile.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -24,11 +26,14 @@ class ExecutableTest : public ::testing::Test {
     dir = fs::temp_directory_path() /
           ("sunvale-exe-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::create_directories(dir / "home");
   }
   void TearDown() override {
     std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
+    if (dir.empty()) return;
+    EXPECT_FALSE(fs::exists(dir / "home" / ".local" / "share" / "Lumora", ec))
+        << "a run wrote into the player's data folder";
+    fs::remove_all(dir, ec);
   }
   std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -36,8 +41,10 @@ class ExecutableTest : public ::testing::Test {
   }
   // Exit status of the executable with these arguments; its stderr in `err`.
   int Run(const std::string& args) {
-    std::string command = "\"" + exe.string() + "\" " + args + " >\"" + (dir / "out.txt").string() + "\" 2>\"" +
-                          (dir / "err.txt").string() + "\"";
+    const std::string home = (dir / "home").string();
+    std::string command = "HOME=\"" + home + "\" XDG_DATA_HOME=\"" + home + "/.local/share\" \"" + exe.string() +
+                          "\" --data-dir \"" + (dir / "data").string() + "\" " + args + " >\"" +
+                          (dir / "out.txt").string() + "\" 2>\"" + (dir / "err.txt").string() + "\"";
     int status = std::system(command.c_str());
     err = Read(dir / "err.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
