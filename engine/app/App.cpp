@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FolderCheck.h"
 
 namespace engine {
 namespace {
@@ -158,7 +159,15 @@ std::optional<int> App::Start(const std::function<void()>& registerScenes, const
   }
   SetSettingsPath(o.settingsFile.empty() ? AssetPaths::Resolve("data/settings.json") : o.settingsFile);
   SetSkipSplash(o.skipSplash);
-  if (!o.dataDir.empty()) Device::SetDataFolder(o.dataDir);
+  if (!o.dataDir.empty()) {
+    // A folder asked for by name must hold the player's progress: without it
+    // every save would fail while the game looked fine.
+    if (std::string problem = FolderWriteProblem(o.dataDir); !problem.empty()) {
+      PrintError("cannot write to the data folder " + o.dataDir + ": " + problem);
+      return 1;
+    }
+    Device::SetDataFolder(o.dataDir);
+  }
   if (!o.locale.empty()) Device::SetLocale(o.locale);
   // Headless runs repeat exactly; a player gets new draws every time.
   if (o.seed)

@@ -22,6 +22,15 @@ User ManagerUser::UserInfo;
 namespace {
 
 std::uint64_t stateRun = 0;
+bool savesFailing = false;  // the last save failed and said so: later failures stay quiet
+
+// The first save that fails says why; the progress stays in memory and every
+// later save tries again, and the first one that works says so.
+bool SaveFailed(const std::string& why) {
+  if (!savesFailing) Log::Error("ManagerUser: " + why + "; the progress is kept in memory and saved at the next save");
+  savesFailing = true;
+  return false;
+}
 
 std::string Names(const std::vector<std::string>& names) {
   std::string out;
@@ -40,6 +49,7 @@ void ManagerUser::ResetIfNewRun() {
   if (stateRun == run) return;
   stateRun = run;
   UserInfo = User{};
+  savesFailing = false;
 }
 
 std::filesystem::path ManagerUser::SavePath() {
@@ -51,6 +61,7 @@ std::filesystem::path ManagerUser::SavePath() {
 User& ManagerUser::DataLoad() {
   ResetIfNewRun();
   UserInfo = User{};
+  savesFailing = false;
   const std::filesystem::path file = SavePath();
   UserFile::LoadResult loaded;
   if (file.empty())
@@ -75,11 +86,12 @@ User& ManagerUser::DataLoad() {
 bool ManagerUser::DataSave() {
   ResetIfNewRun();
   const std::filesystem::path file = SavePath();
-  if (file.empty()) {
-    Log::Error("ManagerUser: no data folder; the profile is not saved");
-    return false;
-  }
-  return UserFile::Save(file, UserInfo);
+  if (file.empty()) return SaveFailed("no data folder; the profile is not saved");
+  std::string error;
+  if (!UserFile::Save(file, UserInfo, &error)) return SaveFailed("cannot save the profile: " + error);
+  if (savesFailing) Log::Info("ManagerUser: the profile is saved again");
+  savesFailing = false;
+  return true;
 }
 
 void ManagerUser::DataErase() {

@@ -17,7 +17,8 @@ class ManagerUser {
   // saves it at once. A file that cannot be read is kept aside as ".bad" and
   // replaced by a new profile. Logs "LANGUAGE: <code>".
   static User& DataLoad();
-  // Rewrites the save file with `UserInfo`; false, logged, when it failed.
+  // Rewrites the save file with `UserInfo`; false when it failed. Only the
+  // first of a run of failed saves is logged; each save tries again.
   static bool DataSave();
   // Deletes the save file if there is one; the profile in memory stays.
   static void DataErase();

@@ -40,13 +40,10 @@ UserFile::LoadResult UserFile::Load(const std::filesystem::path& file) {
   return result;
 }
 
-bool UserFile::Save(const std::filesystem::path& file, const User& user) {
+bool UserFile::Save(const std::filesystem::path& file, const User& user, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  std::string error;
-  if (AtomicFile::Write(file, SerializeUser(user), &error)) return true;
-  Log::Error("UserFile: save failed: " + error);
-  return false;
+  return AtomicFile::Write(file, SerializeUser(user), error);
 }
 
 bool UserFile::Erase(const std::filesystem::path& file) {

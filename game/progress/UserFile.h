@@ -31,8 +31,9 @@ class UserFile {
   // error and renamed to <file>.bad, so the next save cannot overwrite it.
   static LoadResult Load(const std::filesystem::path& file);
 
-  // Replaces the file with `user` (creating its folder); false, logged, on failure.
-  static bool Save(const std::filesystem::path& file, const User& user);
+  // Replaces the file with `user` (creating its folder); false on failure,
+  // with the reason in `error`. The caller decides what to tell the player.
+  static bool Save(const std::filesystem::path& file, const User& user, std::string* error = nullptr);
 
   // Deletes the file if it exists; true when it was there.
   static bool Erase(const std::filesystem::path& file);

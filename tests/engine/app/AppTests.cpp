@@ -94,6 +94,27 @@ TEST_F(AppTest, RunsEndByQuitByFrameCountOrAtTheScriptsEnd) {
   EXPECT_EQ(Time::frameCount, 3);
 }
 
+TEST_F(AppTest, ADataFolderThatCannotBeWrittenEndsTheStartNamingItAndWhy) {
+  const std::string file = Write("file.txt", "a plain file");
+  struct Case {
+    std::string folder, reason;
+  };
+  // Folders no one can write, root included.
+  const Case cases[] = {{file, "Not a directory"}, {file + "/data", "Not a directory"}};
+  for (const Case& c : cases) {
+    const std::string log = (dir / "run.log").string();
+    EXPECT_EQ(RunApp({"--headless", "--scene", "Second", "--frames", "1", "--data-dir", c.folder, "--log", log}), 1)
+        << c.folder;
+    EXPECT_NE(err.find("cannot write to the data folder " + c.folder + ": " + c.reason), std::string::npos) << err;
+    EXPECT_EQ(ReadAll(log).find("second scene built"), std::string::npos);
+  }
+  // A folder that can be written is made, and nothing is left in it.
+  const std::string fresh = (dir / "new" / "data").string();
+  EXPECT_EQ(RunApp({"--headless", "--scene", "Second", "--frames", "1", "--data-dir", fresh}), 0) << err;
+  EXPECT_TRUE(std::filesystem::is_directory(fresh));
+  EXPECT_TRUE(std::filesystem::is_empty(fresh));
+}
+
 TEST_F(AppTest, StartSceneAssetsAndDeviceSettings) {
   EXPECT_EQ(RunApp({"--headless", "--scene", "Nowhere", "--frames", "1"}), 1);
   EXPECT_NE(err.find("unknown scene 'Nowhere'; registered scenes: AppTest, Second"), std::string::npos) << err;

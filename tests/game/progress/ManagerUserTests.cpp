@@ -69,6 +69,31 @@ TEST_F(ManagerUserTest, WithoutADataFolderTheProfileLivesInMemory) {
   EXPECT_EQ(ManagerUser::SavePath(), std::filesystem::path());
 }
 
+TEST_F(ManagerUserTest, SavesThatStartFailingKeepTheProgressSayItOnceAndTryAgainEachTime) {
+  User& user = ManagerUser::DataLoad();
+  ASSERT_TRUE(std::filesystem::exists(SaveFile()));
+  // The save folder becomes a plain file: no save can reach it, not even as root.
+  std::filesystem::remove_all(SaveFile().parent_path());
+  std::ofstream(SaveFile().parent_path()) << "in the way";
+  for (int stars : {4900, 4800, 4700}) {
+    user.starsAmount = stars;
+    EXPECT_FALSE(ManagerUser::DataSave());
+  }
+  EXPECT_EQ(Count("ManagerUser: cannot save the profile: "), 1u);
+  EXPECT_EQ(ManagerUser::UserInfo.starsAmount, 4700);
+
+  std::filesystem::remove(SaveFile().parent_path());
+  user.starsAmount = 4600;
+  EXPECT_TRUE(ManagerUser::DataSave());
+  EXPECT_EQ(Stored(), user);
+  EXPECT_EQ(Count("ManagerUser: the profile is saved again"), 1u);
+  // A later failure is news again.
+  std::filesystem::remove_all(SaveFile().parent_path());
+  std::ofstream(SaveFile().parent_path()) << "in the way";
+  EXPECT_FALSE(ManagerUser::DataSave());
+  EXPECT_EQ(Count("ManagerUser: cannot save the profile: "), 2u);
+}
+
 TEST_F(ManagerUserTest, SaveRewritesTheWholeFileAndEraseLeavesMemoryAlone) {
   User& user = ManagerUser::DataLoad();
   user.starsAmount = 4750;
