@@ -30,6 +30,11 @@ bool& SkipSplashRef() {
   return skip;
 }
 
+bool& DevKeysRef() {
+  static bool on = false;
+  return on;
+}
+
 void PrintError(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 std::string ExecutableDir(int argc, char** argv) {
@@ -102,6 +107,7 @@ App::~App() {
   if (logFileOpen_) Log::CloseFile();
   if (current == this) current = nullptr;
   SetSkipSplash(false);
+  SetDevKeys(false);
 }
 
 App* App::Current() { return current; }
@@ -117,6 +123,10 @@ void App::SetSettingsPath(std::string path) { SettingsPathRef() = std::move(path
 bool App::skipSplash() { return SkipSplashRef(); }
 
 void App::SetSkipSplash(bool skip) { SkipSplashRef() = skip; }
+
+bool App::devKeys() { return DevKeysRef(); }
+
+void App::SetDevKeys(bool on) { DevKeysRef() = on; }
 
 void App::Finish(int code) {
   if (done_) return;
@@ -159,6 +169,7 @@ std::optional<int> App::Start(const std::function<void()>& registerScenes, const
   }
   SetSettingsPath(o.settingsFile.empty() ? AssetPaths::Resolve("data/settings.json") : o.settingsFile);
   SetSkipSplash(o.skipSplash);
+  SetDevKeys(o.headless || o.devKeys);
   if (!o.dataDir.empty()) {
     // A folder asked for by name must hold the player's progress: without it
     // every save would fail while the game looked fine.

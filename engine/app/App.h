@@ -54,6 +54,10 @@ class App {
   // --skip-splash: the game's start-up goes straight to its first menu.
   static bool skipSplash();
   static void SetSkipSplash(bool skip);
+  // Development keys (win, lose) answer only in headless runs, tests and with
+  // --dev-keys, never in a player's window.
+  static bool devKeys();
+  static void SetDevKeys(bool on);
 
  private:
   void Finish(int code);

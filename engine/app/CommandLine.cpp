@@ -44,6 +44,12 @@ const std::map<std::string_view, Flag>& Flags() {
           o.skipSplash = true;
           return std::string();
         }}},
+      {"--dev-keys",
+       {false,
+        [](AppOptions& o, std::string_view) {
+          o.devKeys = true;
+          return std::string();
+        }}},
       {"--help",
        {false,
         [](AppOptions& o, std::string_view) {
@@ -151,6 +157,7 @@ std::string Usage(std::string_view program) {
          "  --window WxH        window size in pixels, such as 1334x750\n"
          "  --settings FILE     settings file in place of the shipped data/settings.json\n"
          "  --skip-splash       development: skip the start-up splash, straight to the menu\n"
+         "  --dev-keys          development: the W and L keys win and lose in a window too\n"
          "  --help              show this text\n";
 }
 

@@ -22,6 +22,7 @@ struct AppOptions {
   std::optional<int> windowWidth, windowHeight;
   std::string settingsFile;
   bool skipSplash = false;  // development: start-up goes straight to the first menu
+  bool devKeys = false;     // development: the win and lose keys answer in a window too
   bool help = false;
 };
 

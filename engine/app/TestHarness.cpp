@@ -60,6 +60,7 @@ TestHarness::TestHarness(HarnessOptions options)
   Device::SetDataFolder(dataDir_);
   Device::SetLocale(options_.locale);
   Random::InitState(options_.seed);
+  App::SetDevKeys(true);  // headless, as the app's headless runs
 
   host_ = std::make_unique<EngineHost>();
   HostOptions host;
@@ -74,6 +75,7 @@ TestHarness::~TestHarness() {
   host_.reset();
   Log::RemoveSink(sinkId_);
   Device::Reset();
+  App::SetDevKeys(false);
   if (ownsDataDir_) {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);

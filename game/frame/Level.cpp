@@ -1,5 +1,6 @@
 #include "game/frame/Level.h"
 
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/ads/Analytics.h"
@@ -36,8 +37,11 @@ void Level::Update() {
     ManagerSound::StopType(ManagerSound::TYPE_EFFECT);
     ManagerSound::StopType(ManagerSound::TYPE_BACKGROUND);
   }
-  if (Input::GetKeyDown(Key::W)) End(true);
-  if (Input::GetKeyDown(Key::L)) End(false);
+  // Development keys: a keyboard on a player's tablet must not win games.
+  if (engine::App::devKeys()) {
+    if (Input::GetKeyDown(Key::W)) End(true);
+    if (Input::GetKeyDown(Key::L)) End(false);
+  }
   if (!gameFinished) Update2();
 }
 

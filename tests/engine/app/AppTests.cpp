@@ -115,6 +115,28 @@ TEST_F(AppTest, ADataFolderThatCannotBeWrittenEndsTheStartNamingItAndWhy) {
   EXPECT_TRUE(std::filesystem::is_empty(fresh));
 }
 
+TEST_F(AppTest, DevelopmentKeysAnswerHeadlessAndWithTheirFlagButNotInAPlayersWindow) {
+  SceneRegistry::Instance().Register(
+      "Keys", [](Scene&) { Log::Info(std::string("development keys ") + (App::devKeys() ? "on" : "off")); });
+  struct Case {
+    std::vector<std::string> args;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{"--headless"}, "development keys on"},
+      {{}, "development keys off"},
+      {{"--dev-keys"}, "development keys on"},
+  };
+  for (const Case& c : cases) {
+    const std::string log = (dir / "keys.log").string();
+    std::vector<std::string> args = {"--scene", "Keys", "--frames", "2", "--window", "320x180", "--log", log};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(RunApp(args), 0) << err;
+    EXPECT_NE(ReadAll(log).find(c.said), std::string::npos) << ReadAll(log);
+    EXPECT_FALSE(App::devKeys());  // the run took its setting with it
+  }
+}
+
 TEST_F(AppTest, StartSceneAssetsAndDeviceSettings) {
   EXPECT_EQ(RunApp({"--headless", "--scene", "Nowhere", "--frames", "1"}), 1);
   EXPECT_NE(err.find("unknown scene 'Nowhere'; registered scenes: AppTest, Second"), std::string::npos) << err;

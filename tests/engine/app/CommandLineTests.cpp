@@ -30,7 +30,8 @@ TEST(CommandLineTest, ReadsEveryFlag) {
                   "800x600",
                   "--settings",
                   "my.json",
-                  "--skip-splash"});
+                  "--skip-splash",
+                  "--dev-keys"});
   ASSERT_TRUE(r.ok()) << r.error;
   const AppOptions& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -46,11 +47,12 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(*o.windowHeight, 600);
   EXPECT_EQ(o.settingsFile, "my.json");
   EXPECT_TRUE(o.skipSplash);
+  EXPECT_TRUE(o.devKeys);
   EXPECT_FALSE(o.help);
 
   auto plain = Parse({});
   ASSERT_TRUE(plain.ok());
-  EXPECT_FALSE(plain.options.headless || plain.options.skipSplash);
+  EXPECT_FALSE(plain.options.headless || plain.options.skipSplash || plain.options.devKeys);
   EXPECT_FALSE(plain.options.fixedDt || plain.options.frames || plain.options.seed || plain.options.windowWidth);
   auto later = Parse({"--scene", "A", "--scene", "B", "--help"});
   EXPECT_EQ(later.options.scene, "B");
@@ -91,7 +93,7 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
 TEST(CommandLineTest, UsageListsEveryFlag) {
   std::string usage = Usage("sunvale");
   for (const char* flag : {"--headless", "--fixed-dt", "--frames", "--data-dir", "--locale", "--seed", "--log",
-                           "--script", "--scene", "--window", "--settings", "--skip-splash", "--help"})
+                           "--script", "--scene", "--window", "--settings", "--skip-splash", "--dev-keys", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

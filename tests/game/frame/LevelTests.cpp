@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/app/TestHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -123,7 +124,14 @@ TEST_F(LevelTest, WrongAnswersFlashRedAndGoodOnesLeaveTheFaderAlone) {
   EXPECT_FALSE(fade->imageStandard->enabled());  // transparent start: off again
 }
 
-TEST_F(LevelTest, DebugKeysEndThePlay) {
+TEST_F(LevelTest, DebugKeysEndThePlayOnlyWhereDevelopmentKeysAreOn) {
+  // A player's window: a keyboard wins nothing.
+  App::SetDevKeys(false);
+  for (engine::Key key : {Key::W, Key::L}) ASSERT_TRUE(harness->Key(key));
+  EXPECT_FALSE(game->gameFinished);
+  EXPECT_EQ(game->ends, 0);
+
+  App::SetDevKeys(true);
   ASSERT_TRUE(harness->Key(Key::L));
   EXPECT_TRUE(game->gameFinished);
   EXPECT_FALSE(game->victory);
