@@ -60,6 +60,7 @@ void Level::Next() {
 }
 
 void Level::End(bool won) {
+  if (gameFinished) return;  // one end per play: a second would open a second finish screen
   engine::Log::Info(won ? "Level End (won)" : "Level End (lost)");
   victory = won;
   gameFinished = true;

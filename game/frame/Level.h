@@ -35,6 +35,7 @@ class Level : public engine::Component {
   // Counts a finished round; the last one ends the play in victory. Ignored
   // once the play has ended.
   void Next();
+  // Ends the play; ignored once it has ended, until Restart.
   void End(bool victory);
   void Restart();
   void AddScore(int value);

@@ -288,6 +288,28 @@ TEST_F(FinishScreenTest, ADefeatShowsTheSadFigureAndTheReplayPanelAtOnceWithNoSt
   EXPECT_EQ(Balance(), before);
 }
 
+TEST_F(FinishScreenTest, APlayEndsOnceHoweverOftenTheWinKeyIsPressed) {
+  auto screensOpened = [&] {
+    return std::count(h->log().begin(), h->log().end(), std::string("[info] I DON'T HAVE AN AD TO SHOW!!!!"));
+  };
+  // Two presses in quick succession, then one more once the screen is open.
+  ASSERT_TRUE(h->Key(Key::W));
+  ASSERT_TRUE(h->Key(Key::W));
+  ASSERT_TRUE(h->RunUntil([] { return Shown("FinishScreen"); }, 3));
+  h->RunSeconds(0.5);
+  ASSERT_TRUE(h->Key(Key::W));
+  h->RunSeconds(8);
+  EXPECT_EQ(std::count(h->log().begin(), h->log().end(), std::string("[info] Level End (won)")), 1);
+  EXPECT_EQ(screensOpened(), 1);
+  EXPECT_EQ(ManagerUser::UserInfo.stickersUnblocked, 1);
+  EXPECT_EQ(Saved().stickersUnblocked, 1);
+  // The next play ends again.
+  game->Restart();
+  ASSERT_TRUE(h->Key(Key::L));
+  h->RunSeconds(1.5);
+  EXPECT_EQ(screensOpened(), 2);
+}
+
 TEST_F(FinishScreenTest, ReplayRestartsTheLevelAQuarterSecondAfterTheTapAndOnlyOnce) {
   End(false);
   ASSERT_TRUE(h->Tap("ReplayButton"));
