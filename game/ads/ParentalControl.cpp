@@ -1,6 +1,5 @@
 #include "game/ads/ParentalControl.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,9 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/frame/ManagerScenes.h"
 #include "game/frame/Routines.h"
+#include "game/services/ManagerSound.h"
 
 namespace {
-constexpr int kLowest = 1, kHighest = 8;  // the operands' bounds, both included
+constexpr int kLowest = 3, kHighest = 9;  // the operands' bounds, both included
 
 // The gate's statics belong to one engine run, so a gate of an earlier run
 // (a test, a restart) leaves nothing behind.
@@ -53,7 +53,10 @@ void ParentalControl::Awake() {
   Pending() = false;
 }
 
-void ParentalControl::Start() { SetOperation(); }
+void ParentalControl::Start() {
+  SetOperation();
+  if (narration) ManagerSound::PlayNarration(narration);
+}
 
 void ParentalControl::Update() {
   if (engine::Input::GetKeyDown(engine::Key::Escape)) CallbackClose();
@@ -65,11 +68,12 @@ void ParentalControl::OnDestroy() {
 }
 
 void ParentalControl::SetOperation() {
-  int a = engine::Random::Range(kLowest, kHighest + 1);
-  int b = engine::Random::Range(kLowest, kHighest + 1);
-  // Drawn the wrong way round the range would be empty; ordered it is the range meant.
-  if (a > b) std::swap(a, b);
-  op = Lumora::Operations::Multiplication(a, b);
+  // The second operand is drawn from the values left once the first is taken,
+  // so every ordered pair of different operands is equally likely.
+  const int a = engine::Random::Range(kLowest, kHighest + 1);
+  int b = engine::Random::Range(kLowest, kHighest);
+  if (b >= a) ++b;
+  op = Lumora::Operation(a, b, a * b);
   ShowOperation();
 }
 

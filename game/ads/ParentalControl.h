@@ -5,8 +5,10 @@
 // asks a new question; the close key or the back key closes the gate and runs
 // nothing.
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -30,8 +32,9 @@ class ParentalControl : public engine::Component {
   static inline bool parentalControlOpened = false;  // while a gate is open
   Lumora::Operation op;
   int codeLength = 4;
-  float solutionDelay = 0.42f;                  // real seconds from a right answer to the action
-  engine::Handle<engine::GameObject> gateRoot;  // removed on close; this object when unset
+  float solutionDelay = 0.42f;                   // real seconds from a right answer to the action
+  engine::Handle<engine::GameObject> gateRoot;   // removed on close; this object when unset
+  std::shared_ptr<engine::AudioClip> narration;  // spoken, in the player's language, as the gate opens
 
   // Sets the action and opens the gate over the active scene. While a gate is
   // open, or one is on its way, only the action is replaced.
@@ -42,7 +45,8 @@ class ParentalControl : public engine::Component {
   void Update() override;
   void OnDestroy() override;
 
-  // Two operands drawn from 1 to 8 (put in order), multiplied; shown on the labels.
+  // Two different operands drawn from 3 to 9, multiplied, so every answer has
+  // two digits and no square gives it away; shown on the labels.
   void SetOperation();
   // The current question on the labels (after op was set from outside).
   void ShowOperation();

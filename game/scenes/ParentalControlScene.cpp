@@ -1,8 +1,10 @@
 #include "game/scenes/ParentalControlScene.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ParentalControl.h"
+#include "game/services/AutotranslatedRichText.h"
 
 using namespace engine;
 
@@ -29,6 +32,16 @@ const char* const kKeyOk = "art/gate/key_ok.svg";
 const char* const kKeyClear = "art/gate/key_clear.svg";
 const char* const kClose = "art/gate/icon_close.svg";
 const char* const kField = "art/gate/field.svg";
+// The clip names the narration; the sound manager plays it in the profile's language.
+const char* const kNarration = "Narrations/en/parental_gate";
+
+const std::pair<const char*, const char*> kTitles[] = {
+    {"es", "Pide ayuda a un adulto"}, {"en", "Ask a grown-up"},
+    {"de", "Frag einen Erwachsenen"}, {"fr", "Demande à un adulte"},
+    {"pt", "Peça ajuda a um adulto"}, {"la", "Pídele ayuda a un adulto"},
+    {"ru", "Попроси взрослого"},      {"it", "Chiedi a un adulto"},
+    {"ko", "어른에게 부탁해요"},      {"fa", "از یک بزرگ‌تر کمک بخواه"},
+};
 
 // Design pixels, inside the panel. The question and the typed answer on the
 // left, the keypad (1 2 3 / 4 5 6 / 7 8 9 / clear 0 ok) on the right.
@@ -75,8 +88,11 @@ void Build(Scene& scene) {
   panel.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, kPanelSize);
   panel.AddComponent<Image>(Sprite(kPanel));
 
-  // For the grown-up: a written instruction is fine here.
-  AddLabel(panel, "Title", "Ask a grown-up", {40, 50}, {560, 80}, 52);
+  // For the grown-up, written in the player's language; the child hears it spoken.
+  Text& title = AddLabel(panel, "Title", "", {40, 50}, {560, 80}, 52);
+  auto& titleText = title.gameObject().AddComponent<AutotranslatedRichText>();
+  for (const auto& [code, text] : kTitles) titleText.translations.push_back({code, text});
+  gate.narration = AudioClip::Load(kNarration);
   gate.firstNumb = AddLabel(panel, "FirstNumber", "", {50, 200}, {150, 140}, 120);
   AddLabel(panel, "Times", "\u00D7", {200, 200}, {100, 140}, 100);
   gate.secondNumb = AddLabel(panel, "SecondNumber", "", {300, 200}, {150, 140}, 120);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/TestHarness.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -19,7 +23,10 @@
 #include "game/ads/OutsideLinks.h"
 #include "game/ads/ParentalControl.h"
 #include "game/frame/ManagerScenes.h"
+#include "game/progress/ManagerUser.h"
 #include "game/scenes/ParentalControlScene.h"
+#include "game/services/ManagerSound.h"
+#include "game/services/ManagerSoundSource.h"
 
 using namespace engine;
 
@@ -108,7 +115,9 @@ TEST_F(GateTest, AWrongAnswerAsksANewQuestionWithAnEmptyField) {
   for (const char* typed : {"55", "056", "560", ""}) {
     SCOPED_TRACE(typed);
     ParentalControl& gate = Gate() ? *Gate() : OpenWith("Privacy");
-    gate.op = Lumora::Operation(7, 8, 56);
+    // 56 as a question that is never drawn (14 is out of range), so a new draw shows.
+    const Lumora::Operation asked(14, 4, 56);
+    gate.op = asked;
     gate.ShowOperation();
     Type(typed);
     ASSERT_TRUE(h->Tap("KeyOk"));
@@ -116,15 +125,60 @@ TEST_F(GateTest, AWrongAnswerAsksANewQuestionWithAnEmptyField) {
     EXPECT_TRUE(Device::openedURLs().empty());
     ASSERT_EQ(Gate(), &gate);  // still open
     EXPECT_EQ(Typed(gate), "");
-    // 7 x 8 is never drawn (an 8 only comes as 8 x 8), so a draw shows here.
-    EXPECT_NE(gate.op, Lumora::Operation(7, 8, 56));
+    EXPECT_NE(gate.op, asked);
     EXPECT_EQ(gate.op.z, gate.op.x * gate.op.y);
-    for (int operand : {gate.op.x, gate.op.y}) {
-      EXPECT_GE(operand, 1);
-      EXPECT_LE(operand, 8);
-    }
     EXPECT_EQ(gate.firstNumb->text, std::to_string(gate.op.x));
     EXPECT_EQ(gate.secondNumb->text, std::to_string(gate.op.y));
+  }
+}
+
+TEST_F(GateTest, QuestionsTakeTwoDifferentOperandsFromThreeToNineSoEveryAnswerHasTwoDigits) {
+  ParentalControl& gate = OpenWith("Privacy");
+  std::map<std::pair<int, int>, int> drawn;
+  for (int i = 0; i < 4200; ++i) {
+    gate.SetOperation();
+    const Lumora::Operation op = gate.op;
+    ASSERT_NE(op.x, op.y);
+    ASSERT_GE(std::min(op.x, op.y), 3);
+    ASSERT_LE(std::max(op.x, op.y), 9);
+    ASSERT_EQ(op.z, op.x * op.y);
+    ASSERT_GE(op.z, 10);
+    ++drawn[{op.x, op.y}];
+  }
+  // Every ordered pair comes up, about equally often (100 each on average).
+  EXPECT_EQ(drawn.size(), 42u);
+  for (const auto& [pair, count] : drawn) {
+    EXPECT_GT(count, 50) << pair.first << " x " << pair.second;
+    EXPECT_LT(count, 150) << pair.first << " x " << pair.second;
+  }
+}
+
+TEST_F(GateTest, TheTitleIsWrittenAndSpokenInThePlayersLanguage) {
+  ManagerUser::DataLoad();
+  GameObject& model = GameObject::Create("SoundSource");
+  SceneManager::DontDestroyOnLoad(model);
+  model.AddComponent<ManagerSoundSource>().source = &model.AddComponent<AudioSource>();
+  ManagerSound::Init(Handle<GameObject>(model));
+  struct Case {
+    const char* code;
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{"de", "Frag einen Erwachsenen"}, Case{"ko", "어른에게 부탁해요"}, Case{"en", "Ask a grown-up"}}) {
+    SCOPED_TRACE(c.code);
+    ManagerUser::UserInfo.Language = c.code;
+    ManagerSound::LoadNarrations(c.code);
+    OpenWith("Privacy");
+    h->Step(2);
+    EXPECT_EQ(GameObject::Find("ParentalControl/Panel/Title")->GetComponent<Text>()->text, c.title);
+    bool spoken = false;
+    for (const auto& sound : ManagerSound::NarrationsL)
+      spoken |= sound && sound->clip &&
+                sound->clip->assetName() == std::string("Narrations/") + c.code + "/parental_gate.ogg";
+    EXPECT_TRUE(spoken);
+    ASSERT_TRUE(h->Tap("KeyClose"));
+    ManagerSound::StopType(ManagerSound::TYPE_NARRATION);
+    h->Step();
   }
 }
 
