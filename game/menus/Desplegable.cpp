@@ -62,6 +62,9 @@ void Desplegable::Start() {
   // With zero the slide would end without a single step; the smallest
   // positive time gives it exactly one frame.
   if (desplegableTime == 0) desplegableTime = std::numeric_limits<float>::denorm_min();
+  // The run may start in another language than the scene's label, or muted.
+  UpdateLanguageText();
+  ShowSound(ManagerSound::Muted());
 }
 
 void Desplegable::SetMode(int mode) {
@@ -122,9 +125,12 @@ void Desplegable::TintButtons(Color color) {
 }
 
 void Desplegable::CallbackSound() {
-  bool muted = ManagerSound::Mute();
-  if (auto* image = soundButtonimage.get()) image->sprite = muted ? musicOffSprite : musicOnSprite;
+  ShowSound(ManagerSound::Mute());
   PlayMenuClick();
+}
+
+void Desplegable::ShowSound(bool muted) {
+  if (auto* image = soundButtonimage.get()) image->sprite = muted ? musicOffSprite : musicOnSprite;
 }
 
 void Desplegable::CallbackBack() {

@@ -46,6 +46,7 @@ class Desplegable : public Singleton<Desplegable> {
   void CallbackSound();
   void CallbackBack();
   void CallbackLanguage();
+  // The language button shows the profile's code, as it does from the start.
   void UpdateLanguageText();
   void OnStartLevel(Level*) { SetMode(BACK); }
   void OnEndLevel(Level*) {}
@@ -54,6 +55,7 @@ class Desplegable : public Singleton<Desplegable> {
   engine::Routine Slide();
   void PlaceBar(engine::Vector2 position);
   void TintButtons(engine::Color color);
+  void ShowSound(bool muted);
   void OnAwakeCallback() override;
   void OnApplicationQuit() override;
 

@@ -90,6 +90,8 @@ class ManagerSound {
   static void SetNarrationVolume(float v);
   // Toggles the music (effects and narrations keep playing); the new state.
   static bool Mute();
+  // Whether the music is muted now.
+  static bool Muted();
 
   static void LoadNarrations();
   static void LoadNarrations(const std::string& languageCode);

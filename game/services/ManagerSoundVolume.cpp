@@ -52,3 +52,8 @@ bool ManagerSound::Mute() {
   SetBackgroundVolume(MUTED ? 0.0f : 1.0f);
   return MUTED;
 }
+
+bool ManagerSound::Muted() {
+  ResetIfNewRun();
+  return MUTED;
+}

@@ -1,6 +1,7 @@
 #include "MenusFixture.h"
 #include "game/frame/Main.h"
 #include "game/progress/ManagerUser.h"
+#include "game/progress/UserFile.h"
 #include "game/scenes/MainObject.h"
 #include "game/services/ManagerSound.h"
 
@@ -44,6 +45,20 @@ TEST_F(TopBarWithMainTest, ClicksSoundAndTheLabelFollowsTheProfileLanguage) {
   EXPECT_EQ(bar.languageText->text, "FR");
   ManagerUser::ChangeLanguage("ko");
   EXPECT_EQ(bar.languageText->text, "KO");
+}
+
+TEST_F(TopBarWithMainTest, AtStartTheBarShowsTheProfilesLanguageAndAMutedLaunchAsMuted) {
+  User saved;
+  saved.Language = "de";
+  saved.Muted = true;
+  ASSERT_TRUE(UserFile::Save(UserFile::PathIn(h->dataDir(), "Sunvale"), saved));
+  Desplegable& bar = StartHub();
+  EXPECT_EQ(bar.languageText->text, "DE");
+  EXPECT_TRUE(ManagerSound::Muted());
+  EXPECT_EQ(bar.soundButtonimage->sprite.picture, bar.musicOffSprite.picture);
+  bar.CallbackSound();
+  EXPECT_FALSE(ManagerSound::Muted());
+  EXPECT_EQ(bar.soundButtonimage->sprite.picture, bar.musicOnSprite.picture);
 }
 
 }  // namespace
