@@ -7,7 +7,8 @@
 #include "game/menus/OrrinSubMenu.h"
 #include "game/services/ManagerSound.h"
 
-// How each hub starts a game.
+// How each hub starts a game. The game buttons click as they are tapped, so
+// opening a game adds no click of its own.
 
 namespace {
 void AfterAnAdvert(const std::string& scene) {
@@ -15,26 +16,16 @@ void AfterAnAdvert(const std::string& scene) {
 }
 }  // namespace
 
-void OrrinSubMenu::LoadGame(const std::string& scene) {
-  PlayClick();
-  AfterAnAdvert(scene);
-}
+void OrrinSubMenu::LoadGame(const std::string& scene) { AfterAnAdvert(scene); }
 
-void HollisSubMenu::LoadGame(const std::string& scene) {
-  PlayClick();
-  AfterAnAdvert(scene);
-}
+void HollisSubMenu::LoadGame(const std::string& scene) { AfterAnAdvert(scene); }
 
-void LilaSubMenu::LoadGame(const std::string& scene) {
-  PlayClick();
-  Transition::Load(scene);
-}
+void LilaSubMenu::LoadGame(const std::string& scene) { Transition::Load(scene); }
 
 void LilaSubMenu::TogglePopUp(bool open) {
   if (Busy()) return;
   ManagerSound::StopType(ManagerSound::TYPE_NARRATION);
   if (open) ManagerSound::PlayNarration(popUpIntro);
-  PlayClick();
   if (auto* panel = popUp.get()) panel->SetActive(open);
   if (auto* buttons = buttonsParent.get()) buttons->SetActive(!open);
 }

@@ -22,10 +22,6 @@ void Play(const MenuControler::Rig& rig, const char* animation) {
   if (auto* r = rig.get()) r->SetAnimation(0, animation, false);
 }
 
-void PlayClick() {
-  if (Main* main = Main::Instance()) ManagerSound::PlayEffect(main->clickButtonMenu);
-}
-
 }  // namespace
 
 std::string MenuControler::SceneFor(int index) {
@@ -90,7 +86,7 @@ void MenuControler::LoadSubmenu(int index) {
       break;
     default: ManagerSound::PlayNarration(stickerAudio); break;
   }
-  PlayClick();
+  // The choice's button has clicked already.
   loadingScene = true;
   engine::Log::Info("Menu: opening '" + scene + "'");
   StartRoutine(Lumora::Routines::Do(kChoiceDelay, [scene] { Transition::Load(scene); }));
@@ -102,7 +98,6 @@ void MenuControler::OpenPrivacy() {
     engine::Log::Info(std::string("Menu: '") + kGateScene + "' is not ready yet");
     return;
   }
-  PlayClick();
   engine::Log::Info("Menu: opening the parental gate");
   if (auto* link = privacyPolicy.get()) link->OpenPrivacyLink();
 }

@@ -32,10 +32,6 @@ bool SubMenu::IsUnlocked(const std::string& scene) {
 
 bool SubMenu::Busy() const { return loading || Overlay::overlayOpened; }
 
-void SubMenu::PlayClick() {
-  if (Main* main = Main::Instance()) ManagerSound::PlayEffect(main->clickButtonMenu);
-}
-
 engine::GameObject* SubMenu::PadlockDisplay(int k) const {
   if (k < 0 || static_cast<size_t>(k) >= subMenusCoins.size()) return nullptr;
   engine::GameObject* button = subMenusCoins[static_cast<size_t>(k)].get();

@@ -46,7 +46,6 @@ class SubMenu : public engine::Component {
   virtual RunBool<true>& SubMenuIntro() = 0;
   // Taps are ignored while a game opens and while the language screen is open.
   bool Busy() const;
-  static void PlayClick();
   // The padlock display of button k, or null.
   engine::GameObject* PadlockDisplay(int k) const;
 };

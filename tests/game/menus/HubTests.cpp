@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/ads/ParentalControl.h"
 #include "game/menus/HollisSubMenu.h"
 #include "game/menus/LilaSubMenu.h"
 #include "game/menus/MenuControler.h"
@@ -199,6 +200,49 @@ TEST_F(HubTest, LilaOpensHerGamesThroughTheTransitionAndShowsHowToPlayInHerPopUp
   ASSERT_TRUE(ReachScene("Pizza", 4));
   EXPECT_TRUE(h->HasLog("Transition: Start"));
   EXPECT_EQ(Profile().starsAmount, 4500);
+}
+
+TEST_F(HubTest, OpeningAGameOrAnyOtherChoiceClicksOnce) {
+  for (const char* scene : {"Tic-Tac-Toe", "Pizza", "Stickers", ParentalControl::kSceneName}) RegisterStandIn(scene);
+  Start("Menu");
+  Profile().gamesUnlocked = {"Pizza"};
+  struct Case {
+    const char* scene;
+    const char* tap;
+    const char* opens;  // the scene the choice leads to, or empty
+  };
+  const Case cases[] = {
+      {"Hollis&Pumble", "Tic-Tac-Toe", "Tic-Tac-Toe"},  // locked: the padlock opens, the game 2 s later
+      {"Lila&Nutmeg", "Pizza", "Pizza"},
+      {"Lila&Nutmeg", "PopUpButton", ""},
+      {"Menu", "Hollis", "Hollis&Pumble"},
+      {"Menu", "Stickers", "Stickers"},
+      {"Menu", "PrivacyButton", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.tap);
+    Open(c.scene);
+    ManagerSound::StopType(ManagerSound::TYPE_EFFECT);
+    ASSERT_TRUE(h->Tap(c.tap)) << h->lastError();
+    // Every click started from the tap until the choice has opened, each counted once.
+    std::vector<ManagerSound::Sound> clicks;
+    auto countClicks = [&] {
+      for (const ManagerSound::Sound& sound : ManagerSound::EffectsL) {
+        if (!sound || !sound->clip || sound->clip->name() != "click_menu") continue;
+        if (std::none_of(clicks.begin(), clicks.end(), [&](const auto& seen) { return seen.get() == sound.get(); }))
+          clicks.push_back(sound);
+      }
+      return false;
+    };
+    if (*c.opens) {
+      EXPECT_TRUE(h->RunUntil([&] { return countClicks() || Active() == c.opens; }, 5));
+      // The transition's cover takes every touch until it has gone.
+      EXPECT_TRUE(h->RunUntil([&] { return countClicks() || !GameObject::Find("Transition"); }, 2));
+    } else {
+      h->RunUntil(countClicks, 0.5);
+    }
+    EXPECT_EQ(clicks.size(), 1u);
+  }
 }
 
 TEST_F(HubTest, ScreenshotsShowReadyGamesBrightAndTheOthersGreyed) {
