@@ -115,8 +115,11 @@ void Hand::ClickWorld(Vector3 worldPos) {
   Begin(ClickWorldRoutine(worldPos));
 }
 
+// Taps as Click(pos) does (the first after one pause, then one every two),
+// while it follows the world point through the camera every frame.
 engine::Routine Hand::ClickWorldRoutine(Vector3 worldPos) {
-  Click();
+  const double start = engine::Time::realtimeAsDouble;
+  double nextTap = Exact(kTapPause);
   bool warned = false;
   while (true) {
     Vector3 screen;
@@ -127,6 +130,10 @@ engine::Routine Hand::ClickWorldRoutine(Vector3 worldPos) {
       engine::Log::Warning("Hand: no main camera to follow a world point with");
     }
     co_await engine::NextFrame{};
+    if (engine::Time::realtimeAsDouble - start >= nextTap - 1e-9) {
+      Click();
+      nextTap += Exact(2 * kTapPause);
+    }
   }
 }
 

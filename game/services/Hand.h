@@ -55,6 +55,7 @@ class Hand : public engine::Component {
   void Click(engine::Vector3 pos);
   void ClickStatic();
   void ClickStatic(float times);
+  // Glued to the screen image of a world point, tapping every 2 s (the first after 1 s).
   void ClickWorld(engine::Vector3 worldPos);
   void ClickFollowTransform(engine::Handle<engine::GameObject> target, float clickTime = 1);
   void HoldAndTravel(engine::Vector3 start, engine::Vector3 end, float time = 2, float holdTime = 0.5f);

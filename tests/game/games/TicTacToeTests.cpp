@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "game/games/puzzle/TicTacToe/Controller.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
@@ -88,6 +89,18 @@ TEST_F(TicTacToeTest, RefusedTapsChangeNothingButStillClick) {
   h->RunSeconds(0.6);
   EXPECT_EQ(Count(Board(), 'O'), 1);
   EXPECT_FALSE(game()->enemyTurn);
+}
+
+TEST_F(TicTacToeTest, TheTutorialHandTapsTheCentreSquareEveryTwoSeconds) {
+  Hand* hand = GameObject::Find("Hand")->GetComponent<Hand>();
+  int taps = 0;
+  const int id = hand->played.Add([&taps](const std::string& state) { taps += state == "Click"; });
+  h->RunSeconds(6);
+  hand->played.Remove(id);
+  EXPECT_EQ(taps, 3);  // 1, 3 and 5 s into the play
+  const Vector2 centre = Camera::main()->WorldToDesignPoint(GameObject::Find("Cell4")->transform().position());
+  EXPECT_NEAR(hand->position().x, centre.x, 0.5f);
+  EXPECT_NEAR(hand->position().y, centre.y, 0.5f);
 }
 
 struct ChoiceCase {

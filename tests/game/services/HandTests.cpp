@@ -117,12 +117,12 @@ TEST_F(HandTest, EveryDemonstrationPlaysItsStatesOnTime) {
        [](Hand& x) { x.ClickFollowTransform(Handle<GameObject>(*GameObject::Find("Main Camera")), 1); },
        3.5,
        {{"Click", 0}, {"Click", 1}, {"Click", 2}, {"Click", 3}}},
-      {"ClickWorld taps once",
+      {"ClickWorld taps as Click does",
        [](Hand& x) {
          x.ClickWorld({1, 1, 0});
        },
-       5,
-       {{"Click", 0}}},
+       5.5,
+       {{"Click", 1}, {"Click", 3}, {"Click", 5}}},
   };
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(c.name);
