@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,6 +67,26 @@ void Desplegable::Start() {
   // The run may start in another language than the scene's label, or muted.
   UpdateLanguageText();
   ShowSound(ManagerSound::Muted());
+}
+
+void Desplegable::Update() {
+  backKeyPressed_ = engine::Input::GetKeyDown(engine::Key::Escape) && BackButtonReachable();
+}
+
+void Desplegable::LateUpdate() {
+  if (!backKeyPressed_) return;
+  backKeyPressed_ = false;
+  CallbackBack();
+}
+
+// Shown, and not under an overlay, a cover or an advert.
+bool Desplegable::BackButtonReachable() const {
+  engine::GameObject* back = backButton.get();
+  if (!back || !back->activeInHierarchy()) return false;
+  auto* rect = back->GetComponent<engine::RectTransform>();
+  if (!rect) return false;
+  engine::GameObject* hit = engine::FindPointerTarget(rect->canvasCenter(), std::nullopt);
+  return hit && hit->transform().IsChildOf(back->transform());
 }
 
 void Desplegable::SetMode(int mode) {

@@ -41,6 +41,12 @@ class Desplegable : public Singleton<Desplegable> {
   bool opened = false;
 
   void Start() override;
+  // The device's back key does what the back button does, where a tap could
+  // reach the button: decided before the scene's overlays take the key (they
+  // close on it; the bar lives in the persistent scene, which updates first),
+  // acted on after every Update (a game stops its sounds first).
+  void Update() override;
+  void LateUpdate() override;
   void SetMode(int mode);
   void CallbackOptions();
   void CallbackSound();
@@ -59,5 +65,8 @@ class Desplegable : public Singleton<Desplegable> {
   void OnAwakeCallback() override;
   void OnApplicationQuit() override;
 
+  bool BackButtonReachable() const;
+
   bool registered_ = false;  // the run's one instance, not a later copy
+  bool backKeyPressed_ = false;
 };
