@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/app/EngineHost.h"
+#include "engine/app/FramePacer.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
@@ -87,8 +88,11 @@ int App::Run(int argc, char** argv, const std::function<void()>& registerScenes,
     if (auto failed = app.Start(registerScenes, executableDir))
       code = *failed;
     else {
-      while (app.Step()) {
-      }
+      // A window is paced to the display at most; headless runs go flat out.
+      FramePacer pacer;
+      const bool paced = !parsed.options.headless;
+      while (app.Step())
+        if (paced) pacer.Wait();
       code = app.exitCode();
     }
   }
