@@ -32,6 +32,8 @@ const Color kTint = Color::Rgb(0x4B2B4F, 0.55f);
 const char* const kTintPicture = "art/frame/white.svg";
 const char* const kPanel = "art/language/panel.svg";
 const char* const kButton = "art/language/language_button.svg";
+const char* const kCurrentButton = "art/language/language_button_current.svg";
+const char* const kCurrentTick = "art/language/current_tick.svg";
 const char* const kClose = "art/language/icon_close.svg";
 const char* const kNarration = "Narrations/en/language_choose";
 const char* const kAnimation = "anim/language_screen";
@@ -49,6 +51,9 @@ const Vector2 kCloseCentre{kPanelSize.x + 10, 10};
 const Vector2 kBadgeCentre{52, 47};
 constexpr float kBadgeSize = 80;
 constexpr float kNameLeft = 104, kNameRight = 436, kNameTop = 8, kNameBottom = 84;
+// The tick of the language in use sits on the button's top-right corner, in the gap above it.
+const Vector2 kTickCentre{452, 16};
+constexpr float kTickSize = 64;
 
 // Each language's badge colour, so neighbours differ.
 const char* BadgeFor(const std::string& code) {
@@ -85,10 +90,11 @@ Text& AddLabel(GameObject& parent, const std::string& name, const std::string& t
   return label;
 }
 
-void AddLanguageButton(GameObject& panel, Handle<Language> screen, const std::string& code, Vector2 topLeft) {
+void AddLanguageButton(GameObject& panel, Language& screenRef, const std::string& code, Vector2 topLeft) {
+  Handle<Language> screen(screenRef);
   GameObject& go = GameObject::Create(code, &panel.transform());
   go.AddComponent<RectTransform>().Place({0, 0}, topLeft, kButtonSize);
-  go.AddComponent<Image>(Sprite(kButton));
+  auto& picture = go.AddComponent<Image>(Sprite(kButton));
   go.AddComponent<Button>().onClick.Add([screen, code] {
     if (Language* s = screen.get()) s->CallbackLenguageButton(code);
   });
@@ -109,6 +115,13 @@ void AddLanguageButton(GameObject& panel, Handle<Language> screen, const std::st
   name.fontSize = 40;
   name.minFontSize = 20;
   name.color = kPlumInk;
+
+  GameObject& tick = GameObject::Create("Current", &go.transform());
+  tick.AddComponent<RectTransform>().Place({0, 0}, kTickCentre - Vector2{kTickSize, kTickSize} / 2,
+                                           {kTickSize, kTickSize});
+  tick.AddComponent<Image>(Sprite(kCurrentTick)).raycastTarget = false;
+  tick.SetActive(false);  // the screen shows it on the language in use
+  screenRef.choices.push_back({code, picture, tick});
 }
 
 void Build(Scene& scene) {
@@ -135,7 +148,7 @@ void Build(Scene& scene) {
   for (const std::string& code : Main::Languages) {
     const int column = index % 2, row = index / 2;
     const float left = (kPanelSize.x - 2 * kButtonSize.x - kColumnGap) / 2;
-    AddLanguageButton(panel, self, code,
+    AddLanguageButton(panel, screen, code,
                       {left + column * (kButtonSize.x + kColumnGap), kFirstRowTop + row * (kButtonSize.y + kRowGap)});
     ++index;
   }
@@ -148,12 +161,13 @@ void Build(Scene& scene) {
     if (Language* s = self.get()) s->CallbackClose();
   });
 
+  screen.currentButton = Sprite(kCurrentButton);
   // The clip names the narration; the sound manager plays it in the profile's language.
   screen.narration = AudioClip::Load(kNarration);
 }
 
 std::vector<std::string> Assets() {
-  std::vector<std::string> assets{kTintPicture, kPanel, kButton, kClose};
+  std::vector<std::string> assets{kTintPicture, kPanel, kButton, kCurrentButton, kCurrentTick, kClose};
   for (const std::string& code : Main::Languages)
     if (std::find(assets.begin(), assets.end(), BadgeFor(code)) == assets.end()) assets.emplace_back(BadgeFor(code));
   return assets;

@@ -5,7 +5,7 @@ namespace Lumora {
 const std::map<std::string, std::string> Dict::lenguages = {
     {"en", "ENGLISH"},
     {"pt", "PORTUGUÊS"},
-    {"de", "DEUTSH"},
+    {"de", "DEUTSCH"},
     {"fr", "FRANÇAIS"},
     {"ru", "P\u0443\u0441\u0441\u043A\u0438\u0439"},  // Latin "P", then Cyrillic "усский"
     {"it", "ITALIANO"},

@@ -23,6 +23,7 @@ void Language::Start() {
   Overlay::overlayOpened = true;
   if (!subsceneParent) subsceneParent = engine::Handle<engine::GameObject>(gameObject());
   ManagerSound::PlayNarration(narration);
+  MarkCurrent();
   if (engine::Image* tint = tintImage.get()) color2 = tint->color;
   tint_ = StartRoutine(TintRoutineIn(tintTime));
 }
@@ -71,6 +72,15 @@ engine::Routine Language::TintRoutine(Color from, Color to, float time) {
 
 void Language::PlayClick() {
   if (Main* main = Main::Instance()) ManagerSound::PlayEffect(main->clickButtonMenu);
+}
+
+void Language::MarkCurrent() {
+  const std::string& current = ManagerUser::UserInfo.Language;
+  for (const Choice& choice : choices) {
+    const bool inUse = choice.code == current;
+    if (engine::GameObject* mark = choice.mark.get()) mark->SetActive(inUse);
+    if (engine::Image* button = choice.button.get(); button && inUse) button->sprite = currentButton;
+  }
 }
 
 void Language::StopTouches() {

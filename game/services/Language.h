@@ -5,12 +5,14 @@
 // (the close button or the back key) fades the screen out and removes it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/render/drawables/Sprite.h"
 
 namespace engine {
 class Animator;
@@ -33,6 +35,15 @@ class Language : public engine::Component {
   float tintTime = 0.3f;
   float removeDelay = 0.42f;  // real seconds from the close to the removal
 
+  // A language button, and the mark it shows while its language is the profile's.
+  struct Choice {
+    std::string code;
+    engine::Handle<engine::Image> button;
+    engine::Handle<engine::GameObject> mark;
+  };
+  std::vector<Choice> choices;
+  engine::Sprite currentButton;  // the picture of the button of the language in use
+
   void Start() override;
   void Update() override;
 
@@ -50,6 +61,8 @@ class Language : public engine::Component {
  private:
   engine::Routine TintRoutine(engine::Color from, engine::Color to, float time);
   void PlayClick();
+  // The button of the profile's language wears `currentButton` and its mark.
+  void MarkCurrent();
   // Nothing on the screen takes touches once it is closing.
   void StopTouches();
 

@@ -14,7 +14,7 @@ TEST(DictTest, NamesEveryCodeInItsOwnLanguageAndMissingOtherwise) {
     const char* name;
   };
   const Case cases[] = {
-      {"en", "ENGLISH"},  {"pt", "PORTUGUÊS"}, {"de", "DEUTSH"},         {"fr", "FRANÇAIS"}, {"ru", "Pусский"},
+      {"en", "ENGLISH"},  {"pt", "PORTUGUÊS"}, {"de", "DEUTSCH"},        {"fr", "FRANÇAIS"}, {"ru", "Pусский"},
       {"it", "ITALIANO"}, {"es", "ESPAÑOL"},   {"la", "ESPAÑOL LATINO"}, {"ko", "한국어"},   {"fa", "Missing"},
       {"", "Missing"},    {"EN", "Missing"},   {"xx", "Missing"},        {"en ", "Missing"},
   };

@@ -90,6 +90,27 @@ TEST_F(LanguageTest, ShowsEveryLanguageAsATapTargetNamedByItsCode) {
   }
 }
 
+TEST_F(LanguageTest, TheLanguageInUseIsMarked) {
+  for (const char* current : {"de", "fa", "en"}) {
+    SCOPED_TRACE(current);
+    ManagerUser::UserInfo.Language = current;
+    OpenScreen();
+    for (const std::string& code : Main::Languages) {
+      SCOPED_TRACE(code);
+      const bool inUse = code == current;
+      GameObject* button = GameObject::Find("Language/Panel/" + code);
+      ASSERT_NE(button, nullptr);
+      Transform* mark = button->transform().Find("Current");  // found while hidden too
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->gameObject().activeSelf(), inUse);
+      EXPECT_EQ(button->GetComponent<Image>()->sprite.picture,
+                inUse ? "art/language/language_button_current.svg" : "art/language/language_button.svg");
+    }
+    Screen()->Close();
+    h->RunSeconds(0.5);
+  }
+}
+
 TEST_F(LanguageTest, BackKeyOrCloseButtonFadesOutAndRemovesTheScreenAfterTheDelay) {
   struct Case {
     const char* how;
