@@ -19,46 +19,22 @@
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/services/ManagerSound.h"
+#include "tests/game/games/GameSceneTest.h"
 
 using namespace engine;
 using Counting::Controller;
 
 namespace {
 
-class CountingTest : public ::testing::Test {
+class CountingTest : public GameSceneTest {
  protected:
   void SetUp() override { Open(""); }
-  void TearDown() override {
-    h.reset();
-    if (!settings.empty()) std::remove(settings.c_str());
-    SceneRegistry::Instance().Clear();
-  }
-  // Opens the game after the start-up objects, with these settings laid over the shipped ones.
   void Open(const std::string& json, int width = 1334, int height = 750) {
-    h.reset();
-    SceneRegistry::Instance().Clear();
-    game::RegisterScenes();
-    SceneRegistry::Instance().Register("HubStart", [](Scene& s) { scenes::BuildMainObject(s); });
-    HarnessOptions options;
-    options.assetRoot = SUNVALE_TEST_ASSETS;
-    options.width = width;
-    options.height = height;
-    if (!json.empty()) {
-      settings = ::testing::TempDir() + "counting-settings.json";
-      std::ofstream(settings) << json;
-      options.settingsFile = settings;
-    }
-    h = std::make_unique<TestHarness>(options);
-    ASSERT_TRUE(h->LoadScene("HubStart"));
-    ASSERT_TRUE(h->LoadScene("Counting")) << h->lastError();
-    h->Step();
+    OpenGame("Counting", json, width, height);
     ASSERT_NE(game(), nullptr);
   }
 
-  static Controller* game() {
-    GameObject* root = GameObject::Find("Counting");
-    return root ? root->GetComponent<Controller>() : nullptr;
-  }
+  static Controller* game() { return Find<Controller>("Counting"); }
   static std::string ScreenName() { return game()->initialNextScreen ? "SecondScreen" : "FirstScreen"; }
   static int SignOf(bool right) {
     Controller& c = *game();
@@ -80,9 +56,6 @@ class CountingTest : public ::testing::Test {
   bool WaitForTaps() {
     return h->RunUntil([] { return game()->canClick; }, 5);
   }
-
-  std::unique_ptr<TestHarness> h;
-  std::string settings;
 };
 
 TEST_F(CountingTest, EachQuestionShowsItsCountAndThreeDifferentSignsOneRight) {

@@ -16,44 +16,23 @@
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/services/Operations.h"
+#include "tests/game/games/GameSceneTest.h"
 
 using namespace engine;
 using Operations::Controller;
 
 namespace {
 
-class OperationsTest : public ::testing::Test {
+class OperationsTest : public GameSceneTest {
  protected:
-  void SetUp() override {
-    SceneRegistry::Instance().Clear();
-    game::RegisterScenes();
-    SceneRegistry::Instance().Register("HubStart", [](Scene& s) { scenes::BuildMainObject(s); });
-    HarnessOptions options;
-    options.assetRoot = SUNVALE_TEST_ASSETS;
-    h = std::make_unique<TestHarness>(options);
-    ASSERT_TRUE(h->LoadScene("HubStart"));
-    ASSERT_TRUE(h->LoadScene("Operations")) << h->lastError();
-    h->Step();
-  }
-  void TearDown() override {
-    h.reset();
-    SceneRegistry::Instance().Clear();
-  }
-  static Controller& game() { return *GameObject::Find("Operations")->GetComponent<Controller>(); }
-  static Vector2 Design(const char* name) {
-    return Camera::main()->WorldToDesignPoint(GameObject::Find(name)->transform().position());
-  }
-  static void Finger(InputEvent::Type type, int id, Vector2 at) {
-    InputSystem::Current()->Push(InputEvent::Pointer(type, id, at));  // the harness window is the design size
-  }
+  void SetUp() override { OpenGame("Operations"); }
+  static Controller& game() { return *Find<Controller>("Operations"); }
   void DropRadishes(int n) {
     for (int i = 0; i < n; ++i) {
       ASSERT_TRUE(h->Drag("RadishButton", "Cloud", 0.3));
       h->RunSeconds(0.1);
     }
   }
-
-  std::unique_ptr<TestHarness> h;
 };
 
 TEST_F(OperationsTest, SumsStartAtTwoSoBothAddendsHaveDots) {

@@ -15,6 +15,7 @@
 #include "game/scenes/RegisterScenes.h"
 #include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
+#include "tests/game/games/GameSceneTest.h"
 
 using namespace engine;
 using TicTacToe::Controller;
@@ -23,29 +24,14 @@ namespace {
 
 constexpr int E = Controller::kEmpty;
 
-class TicTacToeTest : public ::testing::Test {
+class TicTacToeTest : public GameSceneTest {
  protected:
   void SetUp() override {
-    SceneRegistry::Instance().Clear();
-    game::RegisterScenes();
-    SceneRegistry::Instance().Register("HubStart", [](Scene& s) { scenes::BuildMainObject(s); });
-    HarnessOptions options;
-    options.assetRoot = SUNVALE_TEST_ASSETS;
-    h = std::make_unique<TestHarness>(options);
-    ASSERT_TRUE(h->LoadScene("HubStart"));
-    ASSERT_TRUE(h->LoadScene("Tic-Tac-Toe")) << h->lastError();
-    h->Step();
+    OpenGame("Tic-Tac-Toe");
     ASSERT_NE(game(), nullptr);
   }
-  void TearDown() override {
-    h.reset();
-    SceneRegistry::Instance().Clear();
-  }
 
-  static Controller* game() {
-    GameObject* root = GameObject::Find("TicTacToe");
-    return root ? root->GetComponent<Controller>() : nullptr;
-  }
+  static Controller* game() { return Find<Controller>("TicTacToe"); }
   // Lays out a board directly: X the child's, O the computer's, . empty.
   static void SetBoard(const std::string& board) {
     Controller& c = *game();
@@ -72,8 +58,6 @@ class TicTacToeTest : public ::testing::Test {
     return static_cast<int>(std::count_if(h->log().begin(), h->log().end(),
                                           [&](const std::string& l) { return l.find(text) != std::string::npos; }));
   }
-
-  std::unique_ptr<TestHarness> h;
 };
 
 TEST_F(TicTacToeTest, RefusedTapsChangeNothingButStillClick) {
