@@ -5,12 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "engine/platform/SimulatedAdMediationSdk.h"
-#include "engine/platform/SimulatedKidsAdNetworkSdk.h"
 #include "game/ads/CrossPromoManager.h"
-
-using engine::AdFormat;
-using engine::KidsAdEvent;
+#include "game/ads/sdk/SimulatedAdMediationSdk.h"
+#include "game/ads/sdk/SimulatedKidsAdNetworkSdk.h"
 
 namespace {
 
@@ -93,8 +90,8 @@ void AdsManager::OnAwakeCallback() {
   _currentRewardedOrigin.clear();
 
   _adsSettings = AdsSettings::Load();
-  mediation_ = std::make_unique<engine::SimulatedAdMediationSdk>(*this, kMediationSimulation, kAdvertLook);
-  kids_ = std::make_unique<engine::SimulatedKidsAdNetworkSdk>(*this, kKidsSimulation, kAdvertLook);
+  mediation_ = std::make_unique<SimulatedAdMediationSdk>(*this, kMediationSimulation, kAdvertLook);
+  kids_ = std::make_unique<SimulatedKidsAdNetworkSdk>(*this, kKidsSimulation, kAdvertLook);
 }
 
 void AdsManager::Start() {
@@ -133,7 +130,7 @@ void AdsManager::OnMediationInitialized() {
   if (_adsSettings.UseBanner) {
     mediation_->onBannerLoaded.RemoveOwner(this);
     mediation_->onBannerLoadFailed.RemoveOwner(this);
-    mediation_->CreateBanner(_adsSettings.BannerADUnit, engine::BannerPosition::BottomCenter, false);
+    mediation_->CreateBanner(_adsSettings.BannerADUnit, BannerPosition::BottomCenter, false);
     mediation_->onBannerLoaded.Add(this, [this] {
       _isBannerLoaded = true;
       mediation_->HideBanner();
@@ -201,7 +198,7 @@ void AdsManager::SetupRewardedListeners() {
 void AdsManager::SetupKidsNetworkUnits() {
   PrintInfo("Setting up the kids ad network");
   kids_->SetInterstitialProduction(true);
-  engine::KidsVideoOptions options;
+  KidsVideoOptions options;
   options.smallClickButton = false;
   options.closeButton = true;
   options.warnOnClose = true;

@@ -20,11 +20,9 @@
 #include "game/frame/Singleton.h"
 
 class CrossPromoManager;
-namespace engine {
 class IAdMediationSdk;
 class IKidsAdNetworkSdk;
 enum class KidsAdEvent;
-}  // namespace engine
 
 // What the manager asks of cross-promotion. By default it is the
 // CrossPromoManager beside the manager (`_crossPromoManager`).
@@ -94,8 +92,8 @@ class AdsManager : public Singleton<AdsManager> {
   // --- Seams for the platform and for tests (the SDKs exist once the manager has woken) ---
   // Replaces the cross-promotion the manager asks (null goes back to `_crossPromoManager`).
   void SetCrossPromoSource(std::unique_ptr<CrossPromoSource> source);
-  engine::IAdMediationSdk& mediation() { return *mediation_; }
-  engine::IKidsAdNetworkSdk& kidsNetwork() { return *kids_; }
+  IAdMediationSdk& mediation() { return *mediation_; }
+  IKidsAdNetworkSdk& kidsNetwork() { return *kids_; }
 
   // Log lines with the advertising tag.
   static void PrintInfo(const std::string& message);
@@ -127,12 +125,12 @@ class AdsManager : public Singleton<AdsManager> {
   void ShowKidsInterstitial();
   void ShowKidsRewarded();
   void OnRewardedClosed();
-  void OnKidsInterstitialEvent(int placement, engine::KidsAdEvent event);
-  void OnKidsVideoEvent(int placement, engine::KidsAdEvent event);
+  void OnKidsInterstitialEvent(int placement, KidsAdEvent event);
+  void OnKidsVideoEvent(int placement, KidsAdEvent event);
   CrossPromoSource* crossPromo();
 
-  std::unique_ptr<engine::IAdMediationSdk> mediation_;
-  std::unique_ptr<engine::IKidsAdNetworkSdk> kids_;
+  std::unique_ptr<IAdMediationSdk> mediation_;
+  std::unique_ptr<IKidsAdNetworkSdk> kids_;
   std::unique_ptr<CrossPromoSource> crossPromoOverride_;
   std::unique_ptr<CrossPromoSource> crossPromoDefault_;
   bool interstitialIsBackfill_ = false;  // the interstitial on screen stands in for a rewarded video

@@ -17,8 +17,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/SimulatedAdMediationSdk.h"
-#include "engine/platform/TestAdvert.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsManagerBuilder.h"
+#include "game/ads/sdk/SimulatedAdMediationSdk.h"
+#include "game/ads/sdk/TestAdvert.h"
 
 namespace adstest {
 
@@ -80,10 +80,10 @@ class AdsTest : public ::testing::Test {
     h->RunSeconds(1);
   }
 
-  static engine::SimulatedAdMediationSdk& simulation(AdsManager& ads) {
-    return dynamic_cast<engine::SimulatedAdMediationSdk&>(ads.mediation());
+  static SimulatedAdMediationSdk& simulation(AdsManager& ads) {
+    return dynamic_cast<SimulatedAdMediationSdk&>(ads.mediation());
   }
-  static bool AdvertOnScreen() { return engine::TestAdvert::Current() != nullptr; }
+  static bool AdvertOnScreen() { return TestAdvert::Current() != nullptr; }
   int Count(const std::string& text) const {
     int n = 0;
     for (const auto& line : h->log())

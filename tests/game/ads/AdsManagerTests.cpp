@@ -145,7 +145,7 @@ TEST_P(VideoCases, TheRewardNeedsTheWholeVideo) {
   EXPECT_TRUE(h->HasLog(c.sourceLine)) << c.sourceLine;
   ASSERT_TRUE(AdvertOnScreen());
   if (c.watchToTheEnd)
-    ASSERT_TRUE(h->RunUntil([] { return engine::TestAdvert::Current()->ended(); }, 5));
+    ASSERT_TRUE(h->RunUntil([] { return TestAdvert::Current()->ended(); }, 5));
   else
     h->RunSeconds(1);
   ASSERT_TRUE(AdvertOnScreen());  // it stays until closed

@@ -1,4 +1,4 @@
-#include "engine/platform/TestAdvert.h"
+#include "game/ads/sdk/TestAdvert.h"
 
 #include <cmath>
 #include <utility>
@@ -12,7 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace engine {
+using namespace engine;
+
 namespace {
 
 const Color kInk = Color::Rgb(0x4B2B4F);
@@ -130,5 +131,3 @@ void TestAdvert::Refresh() {
   if (!countdown_) return;
   countdown_->text = ended_ ? "0" : std::to_string(static_cast<int>(std::ceil(remaining_)));
 }
-
-}  // namespace engine

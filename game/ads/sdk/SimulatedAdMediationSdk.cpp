@@ -1,11 +1,12 @@
-#include "engine/platform/SimulatedAdMediationSdk.h"
+#include "game/ads/sdk/SimulatedAdMediationSdk.h"
 
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 
-namespace engine {
+using namespace engine;
+
 namespace {
 
 void Note(const std::string& text) { Log::Info("AdMediation: " + text); }
@@ -174,5 +175,3 @@ void SimulatedAdMediationSdk::LaunchTestSuite() {
   testSuiteLaunched_ = true;
   Note("test suite opened");
 }
-
-}  // namespace engine

@@ -10,9 +10,9 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class GameObject;
 class Text;
+}  // namespace engine
 
 struct TestAdvertOptions {
   std::string picture;       // asset name of the advert's picture
@@ -25,13 +25,13 @@ struct TestAdvertOptions {
   std::function<void(bool watched)> onClosed;  // closed, after or before the end
 };
 
-class TestAdvert : public Component {
+class TestAdvert : public engine::Component {
  public:
   static constexpr int kCanvasOrder = 10000;  // over every scene's interface
   static constexpr float kCloseSize = 120;    // design pixels
 
   // Builds the advert in the persistent scene and returns its root.
-  static GameObject& Show(TestAdvertOptions options);
+  static engine::GameObject& Show(TestAdvertOptions options);
   // The advert on screen, if any.
   static TestAdvert* Current();
 
@@ -48,7 +48,5 @@ class TestAdvert : public Component {
   double remaining_ = 0;
   bool ended_ = false;
   bool closed_ = false;
-  Handle<Text> countdown_;
+  engine::Handle<engine::Text> countdown_;
 };
-
-}  // namespace engine

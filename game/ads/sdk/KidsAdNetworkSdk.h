@@ -3,8 +3,6 @@
 // id. Every ad event reaches the listeners with the placement it concerns.
 #include "engine/core/Event.h"
 
-namespace engine {
-
 enum class KidsAdEvent { Loaded, LoadFailed, AlreadyLoaded, Shown, ShowFailed, Clicked, Ended, Closed };
 
 struct KidsVideoOptions {
@@ -25,13 +23,11 @@ class IKidsAdNetworkSdk {
   virtual void LoadInterstitial(int placement) = 0;
   virtual bool HasInterstitialAvailable(int placement) const = 0;
   virtual void PlayInterstitial(int placement) = 0;
-  Event<int, KidsAdEvent> onInterstitialEvent;
+  engine::Event<int, KidsAdEvent> onInterstitialEvent;
 
   virtual void SetVideoOptions(const KidsVideoOptions& options) = 0;
   virtual void LoadVideo(int placement) = 0;
   virtual bool HasVideoAvailable(int placement) const = 0;
   virtual void PlayVideo(int placement) = 0;
-  Event<int, KidsAdEvent> onVideoEvent;
+  engine::Event<int, KidsAdEvent> onVideoEvent;
 };
-
-}  // namespace engine

@@ -7,8 +7,6 @@
 
 #include "engine/core/Event.h"
 
-namespace engine {
-
 enum class AdFormat { Banner, Interstitial, Rewarded };
 enum class BannerPosition { TopCenter, BottomCenter };
 
@@ -23,27 +21,27 @@ class IAdMediationSdk {
 
   // Starts the SDK; ends in onInitSuccess or onInitFailed(error).
   virtual void Init(const std::string& appKey, const std::string& userId, const std::vector<AdFormat>& formats) = 0;
-  Event<> onInitSuccess;
-  Event<std::string> onInitFailed;
+  engine::Event<> onInitSuccess;
+  engine::Event<std::string> onInitFailed;
 
   virtual void LoadInterstitial() = 0;
   virtual bool IsInterstitialReady() const = 0;
   virtual void ShowInterstitial() = 0;
-  Event<std::string> onInterstitialReady;       // ad info
-  Event<std::string> onInterstitialLoadFailed;  // error
-  Event<> onInterstitialOpened;
-  Event<std::string> onInterstitialShowFailed;  // error
-  Event<> onInterstitialClosed;
+  engine::Event<std::string> onInterstitialReady;       // ad info
+  engine::Event<std::string> onInterstitialLoadFailed;  // error
+  engine::Event<> onInterstitialOpened;
+  engine::Event<std::string> onInterstitialShowFailed;  // error
+  engine::Event<> onInterstitialClosed;
 
   virtual void LoadRewarded() = 0;
   virtual bool IsRewardedAvailable() const = 0;
   virtual void ShowRewarded() = 0;
-  Event<std::string> onRewardedAvailable;  // ad info
-  Event<> onRewardedUnavailable;
-  Event<> onRewardedOpened;
-  Event<> onRewarded;  // watched to the end
-  Event<> onRewardedClosed;
-  Event<std::string> onRewardedShowFailed;  // error
+  engine::Event<std::string> onRewardedAvailable;  // ad info
+  engine::Event<> onRewardedUnavailable;
+  engine::Event<> onRewardedOpened;
+  engine::Event<> onRewarded;  // watched to the end
+  engine::Event<> onRewardedClosed;
+  engine::Event<std::string> onRewardedShowFailed;  // error
 
   // One banner; created hidden or shown-when-loaded, moved nowhere else.
   virtual void CreateBanner(const std::string& adUnit, BannerPosition position, bool respectSafeArea) = 0;
@@ -52,8 +50,8 @@ class IAdMediationSdk {
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;
   virtual bool IsBannerVisible() const = 0;
-  Event<> onBannerLoaded;
-  Event<std::string> onBannerLoadFailed;  // error
+  engine::Event<> onBannerLoaded;
+  engine::Event<std::string> onBannerLoadFailed;  // error
 
   // Test runs: checks the integration and opens the SDK's test suite.
   virtual void ValidateIntegration() = 0;
@@ -61,5 +59,3 @@ class IAdMediationSdk {
 
   virtual void OnApplicationPause(bool paused) = 0;
 };
-
-}  // namespace engine

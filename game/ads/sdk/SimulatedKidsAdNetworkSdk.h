@@ -8,14 +8,12 @@
 #include <set>
 #include <string>
 
-#include "engine/platform/KidsAdNetworkSdk.h"
-#include "engine/platform/SimulatedAds.h"
-
-namespace engine {
+#include "game/ads/sdk/KidsAdNetworkSdk.h"
+#include "game/ads/sdk/SimulatedAds.h"
 
 class SimulatedKidsAdNetworkSdk final : public IKidsAdNetworkSdk {
  public:
-  SimulatedKidsAdNetworkSdk(Component& host, std::string settingsPrefix, std::string advertPrefix);
+  SimulatedKidsAdNetworkSdk(engine::Component& host, std::string settingsPrefix, std::string advertPrefix);
   ~SimulatedKidsAdNetworkSdk() override;
 
   void Initialise(bool loggingEnabled) override;
@@ -50,5 +48,3 @@ class SimulatedKidsAdNetworkSdk final : public IKidsAdNetworkSdk {
   std::set<int> interstitials_, videos_;                // loaded placements
   std::set<int> loadingInterstitials_, loadingVideos_;  // placements being loaded
 };
-
-}  // namespace engine

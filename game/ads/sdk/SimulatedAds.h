@@ -8,13 +8,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/platform/TestAdvert.h"
-
-namespace engine {
+#include "game/ads/sdk/TestAdvert.h"
 
 class SimulatedAdTimer {
  public:
-  explicit SimulatedAdTimer(Component& host) : host_(&host) {}
+  explicit SimulatedAdTimer(engine::Component& host) : host_(&host) {}
   // Runs `fn` after `seconds` of real time (at least one frame later), unless
   // this timer or its host is gone by then.
   void After(double seconds, std::function<void()> fn);
@@ -22,11 +20,9 @@ class SimulatedAdTimer {
   std::function<void()> Guard(std::function<void()> fn) const;
 
  private:
-  Handle<Component> host_;
+  engine::Handle<engine::Component> host_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // The advert's pictures: "<prefix>.picture", ".close_picture" and ".plate_picture".
 TestAdvertOptions AdvertLook(const std::string& prefix);
-
-}  // namespace engine

@@ -1,11 +1,11 @@
-#include "engine/platform/SimulatedKidsAdNetworkSdk.h"
+#include "game/ads/sdk/SimulatedKidsAdNetworkSdk.h"
 
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 
-namespace engine {
+using namespace engine;
 
 SimulatedKidsAdNetworkSdk::SimulatedKidsAdNetworkSdk(Component& host, std::string settingsPrefix,
                                                      std::string advertPrefix)
@@ -69,5 +69,3 @@ void SimulatedKidsAdNetworkSdk::Play(int placement, bool video) {
   };
   TestAdvert::Show(std::move(options));
 }
-
-}  // namespace engine

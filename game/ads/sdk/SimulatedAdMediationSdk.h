@@ -12,15 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AdMediationSdk.h"
-#include "engine/platform/SimulatedAds.h"
-
-namespace engine {
+#include "game/ads/sdk/AdMediationSdk.h"
+#include "game/ads/sdk/SimulatedAds.h"
 
 class SimulatedAdMediationSdk final : public IAdMediationSdk {
  public:
   // `host` runs the SDK's delays and must outlive it (usually its owner).
-  SimulatedAdMediationSdk(Component& host, std::string settingsPrefix, std::string advertPrefix);
+  SimulatedAdMediationSdk(engine::Component& host, std::string settingsPrefix, std::string advertPrefix);
   ~SimulatedAdMediationSdk() override;
 
   void SetMetaData(const std::string& key, const std::string& value) override;
@@ -76,5 +74,3 @@ class SimulatedAdMediationSdk final : public IAdMediationSdk {
   bool testSuiteLaunched_ = false;
   bool paused_ = false;
 };
-
-}  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/platform/SimulatedAds.h"
+#include "game/ads/sdk/SimulatedAds.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,8 @@
 #include "engine/core/Routine.h"
 #include "engine/platform/Settings.h"
 
-namespace engine {
+using namespace engine;
+
 namespace {
 
 Routine Delayed(double seconds, std::function<void()> fn) {
@@ -35,5 +36,3 @@ TestAdvertOptions AdvertLook(const std::string& prefix) {
   options.platePicture = Settings::String(prefix + ".plate_picture", "");
   return options;
 }
-
-}  // namespace engine
