@@ -15,16 +15,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FolderCheck.h"
+#include "engine/platform/Settings.h"
 
 namespace engine {
 namespace {
 
 App* current = nullptr;
-
-std::string& SettingsPathRef() {
-  static std::string path;
-  return path;
-}
 
 bool& SkipSplashRef() {
   static bool skip = false;
@@ -120,10 +116,6 @@ void App::Quit(int exitCode) {
   if (current) current->Finish(exitCode);
 }
 
-const std::string& App::settingsPath() { return SettingsPathRef(); }
-
-void App::SetSettingsPath(std::string path) { SettingsPathRef() = std::move(path); }
-
 bool App::skipSplash() { return SkipSplashRef(); }
 
 void App::SetSkipSplash(bool skip) { SkipSplashRef() = skip; }
@@ -171,7 +163,7 @@ std::optional<int> App::Start(const std::function<void()>& registerScenes, const
     PrintError("cannot find the settings file " + o.settingsFile);
     return 1;
   }
-  SetSettingsPath(o.settingsFile.empty() ? AssetPaths::Resolve("data/settings.json") : o.settingsFile);
+  Settings::SetPath(o.settingsFile.empty() ? AssetPaths::Resolve("data/settings.json") : o.settingsFile);
   SetSkipSplash(o.skipSplash);
   SetDevKeys(o.headless || o.devKeys);
   if (!o.dataDir.empty()) {

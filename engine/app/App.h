@@ -47,10 +47,6 @@ class App {
   static App* Current();
   // Ends the app after the current frame (game code: a quit button).
   static void Quit(int exitCode = 0);
-  // The settings file the game reads: --settings, else data/settings.json
-  // under the asset root.
-  static const std::string& settingsPath();
-  static void SetSettingsPath(std::string path);
   // --skip-splash: the game's start-up goes straight to its first menu.
   static bool skipSplash();
   static void SetSkipSplash(bool skip);

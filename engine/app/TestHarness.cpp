@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
 
 namespace engine {
 namespace {
@@ -52,8 +53,7 @@ TestHarness::TestHarness(HarnessOptions options)
   });
   if (!options_.assetRoot.empty()) AssetPaths::SetRoot(options_.assetRoot);
   Assets::Clear();  // nothing cached from another root or another test
-  App::SetSettingsPath(options_.settingsFile.empty() ? AssetPaths::Resolve("data/settings.json")
-                                                     : options_.settingsFile);
+  Settings::SetPath(options_.settingsFile.empty() ? AssetPaths::Resolve("data/settings.json") : options_.settingsFile);
   Device::Reset();
   ownsDataDir_ = options_.dataDir.empty();
   dataDir_ = ownsDataDir_ ? FreshDataDir() : options_.dataDir;

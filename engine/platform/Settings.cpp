@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <fstream>
 
-#include "engine/app/App.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -22,6 +21,11 @@ struct Cache {
 Cache& TheCache() {
   static Cache cache;
   return cache;
+}
+
+std::string& PathRef() {
+  static std::string path;
+  return path;
 }
 
 nlohmann::json ReadObject(const std::string& path) {
@@ -44,6 +48,10 @@ void WrongType(std::string_view key, const char* wanted) {
 
 }  // namespace
 
+void Settings::SetPath(std::string path) { PathRef() = std::move(path); }
+
+const std::string& Settings::path() { return PathRef(); }
+
 void Settings::MergeInto(nlohmann::json& base, const nlohmann::json& over) {
   if (!base.is_object() || !over.is_object()) {
     base = over;
@@ -62,7 +70,7 @@ const nlohmann::json& Settings::All() {
   Cache& cache = TheCache();
   Runtime* runtime = Runtime::TryCurrent();
   uint64_t id = runtime ? runtime->id() : 0;
-  const std::string& path = App::settingsPath();
+  const std::string& path = PathRef();
   if (cache.loaded && cache.runtimeId == id && cache.path == path) return cache.document;
   std::string shipped = AssetPaths::Resolve("data/settings.json");
   nlohmann::json doc = ReadObject(shipped);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's settings: the shipped "data/settings.json" under the asset root,
-// with the file named by --settings laid over it, so a partial file changes
-// only the keys it names. Keys are dotted paths into nested objects
+// with the file the host hands in (--settings) laid over it, so a partial file
+// changes only the keys it names. Keys are dotted paths into nested objects
 // ("ads.interstitial.cooldown"). A value that is missing keeps the caller's
 // default; one of the wrong type keeps it too, with a warning.
 #include <nlohmann/json.hpp>
@@ -12,6 +12,11 @@ namespace engine {
 
 class Settings {
  public:
+  // The file laid over the shipped one, handed in by whoever starts the
+  // engine (App, TestHarness); empty or the shipped file itself: none.
+  static void SetPath(std::string path);
+  static const std::string& path();
+
   // The merged document, read again whenever a new run starts or the
   // settings path changes.
   static const nlohmann::json& All();

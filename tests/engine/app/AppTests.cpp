@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
 
 using namespace engine;
 using enginetest::AppTest;
@@ -152,7 +153,7 @@ TEST_F(AppTest, StartSceneAssetsAndDeviceSettings) {
             0);
   EXPECT_EQ(Device::dataFolder(), data);
   EXPECT_EQ(Device::locale(), "fa");
-  EXPECT_EQ(App::settingsPath(), AssetPaths::Resolve("data/settings.json"));
+  EXPECT_EQ(Settings::path(), AssetPaths::Resolve("data/settings.json"));
   int afterRun = Random::Range(0, 1 << 30);
   Random::InitState(99);
   EXPECT_EQ(Random::Range(0, 1 << 30),
@@ -161,7 +162,7 @@ TEST_F(AppTest, StartSceneAssetsAndDeviceSettings) {
 
   std::string settings = Write("settings.json", "{}");
   EXPECT_EQ(RunApp({"--headless", "--scene", "Second", "--frames", "1", "--settings", settings}), 0);
-  EXPECT_EQ(App::settingsPath(), settings);
+  EXPECT_EQ(Settings::path(), settings);
   EXPECT_EQ(RunApp({"--headless", "--scene", "Second", "--settings", (dir / "none.json").string()}), 1);
   EXPECT_NE(err.find("cannot find the settings file"), std::string::npos);
 

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/app/App.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TempFolder.h"
@@ -14,12 +13,12 @@ namespace {
 TEST(SettingsIntRange, OnlyWholeNumbersThatFitAnIntAreRead) {
   enginetest::TempFolder folder;
   const std::string root = engine::AssetPaths::Root();
-  const std::string saved = engine::App::settingsPath();
+  const std::string saved = engine::Settings::path();
   engine::AssetPaths::SetRoot(SUNVALE_TEST_ASSETS);
   const std::string path = (folder.path() / "over.json").string();
   std::ofstream(path) << R"({"max": 2147483647, "min": -2147483648, "over": 2147483648, "under": -2147483649,
                              "huge": 18446744073709551615, "big": 5000000000, "real": 2.0})";
-  engine::App::SetSettingsPath(path);
+  engine::Settings::SetPath(path);
   engine::Settings::Reload();
   struct Case {
     const char* key;
@@ -28,7 +27,7 @@ TEST(SettingsIntRange, OnlyWholeNumbersThatFitAnIntAreRead) {
   const Case cases[] = {{"max", INT32_MAX}, {"min", INT32_MIN}, {"over", 7}, {"under", 7},
                         {"huge", 7},        {"big", 7},         {"real", 7}};
   for (const Case& c : cases) EXPECT_EQ(engine::Settings::Int(c.key, 7), c.expected) << c.key;
-  engine::App::SetSettingsPath(saved);
+  engine::Settings::SetPath(saved);
   engine::AssetPaths::SetRoot(root);
   engine::Settings::Reload();
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/App.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
@@ -18,7 +17,7 @@ namespace {
 struct SettingsFixture : ::testing::Test {
   enginetest::TempFolder folder;
   std::string previousRoot = engine::AssetPaths::Root();
-  std::string savedPath = engine::App::settingsPath();
+  std::string savedPath = engine::Settings::path();
   std::vector<std::string> warnings;
   int sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
     if (level != engine::LogLevel::Info) warnings.push_back(line);
@@ -28,12 +27,12 @@ struct SettingsFixture : ::testing::Test {
   void Use(const std::string& text) {
     std::string path = (folder.path() / "over.json").string();
     std::ofstream(path) << text;
-    engine::App::SetSettingsPath(path);
+    engine::Settings::SetPath(path);
     Settings::Reload();
   }
   ~SettingsFixture() override {
     engine::Log::RemoveSink(sink);
-    engine::App::SetSettingsPath(savedPath);
+    engine::Settings::SetPath(savedPath);
     engine::AssetPaths::SetRoot(previousRoot);
     Settings::Reload();
   }

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/app/App.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/platform/Settings.h"
 #include "tests/fuzz/FuzzEntries.h"
@@ -37,8 +36,8 @@ std::string Settings(const std::uint8_t* data, std::size_t size) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  const std::string before = engine::App::settingsPath();
-  engine::App::SetSettingsPath(file.string());
+  const std::string before = engine::Settings::path();
+  engine::Settings::SetPath(file.string());
   engine::Settings::Reload();
   std::string problem;
   const nlohmann::json& all = engine::Settings::All();
@@ -61,7 +60,7 @@ std::string Settings(const std::uint8_t* data, std::size_t size) {
     if (!fits && read != 7) problem = "key '" + key + "' reads as a whole number it does not hold";
     engine::Settings::String(key, "");
   }
-  engine::App::SetSettingsPath(before);
+  engine::Settings::SetPath(before);
   engine::Settings::Reload();
   std::error_code ec;
   std::filesystem::remove(file, ec);

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/App.h"
 #include "engine/app/TestHarness.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -32,13 +31,13 @@ class NetTest : public ::testing::Test {
     Main::bonus_reward = 1000;
     engine::SceneRegistry::Instance().Clear();
     game::RegisterScenes();
-    if (!settingsPath) settingsPath = engine::App::settingsPath();
+    if (!settingsPath) settingsPath = engine::Settings::path();
   }
   void TearDown() override {
     h.reset();
     engine::SceneRegistry::Instance().Clear();
     // The harness leaves its settings file named; it goes with the folder.
-    if (settingsPath) engine::App::SetSettingsPath(*settingsPath);
+    if (settingsPath) engine::Settings::SetPath(*settingsPath);
     engine::Settings::Reload();
     Main::ads_enabled = true;
     Main::base_reward = 250;
