@@ -1,9 +1,9 @@
 #include "engine/input/PointerTarget.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Hittable.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Hittable.h"
 
 namespace engine {
 namespace {

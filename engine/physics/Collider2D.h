@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Hittable.h"
 #include "engine/core/Math.h"
-#include "engine/input/Hittable.h"
 #include "engine/physics/ContactReceivers.h"
 
 class b2Fixture;

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Hittable.h"
 #include "engine/core/Math.h"
-#include "engine/input/Hittable.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/input/Hittable.h"
+#include "engine/core/Hittable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/drawables/Sprite.h"
 #include "engine/render/drawables/SpriteMaskInteraction.h"

@@ -10,10 +10,10 @@
 
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hittable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Hittable.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/platform/Device.h"

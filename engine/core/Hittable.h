@@ -2,7 +2,9 @@
 // Anything the pointer can touch. A component that also derives from Hittable
 // takes part in hit-testing; the pointer callbacks then go to every component
 // of its object. UI targets are tested first (topmost first), world targets
-// only when no UI target was hit.
+// only when no UI target was hit. It lives in core, under every module whose
+// components are touched (render's sprites, physics' colliders, ui's graphics)
+// and under input, which does the testing.
 #include <cstdint>
 
 #include "engine/core/Math.h"
