@@ -8,8 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/frame/ManagerScenes.h"
-#include "game/frame/Routines.h"
 #include "game/services/ManagerSound.h"
+#include "game/services/Routines.h"
 
 namespace {
 constexpr int kLowest = 3, kHighest = 9;  // the operands' bounds, both included

@@ -8,7 +8,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteConfigHttp.h"
 #include "game/ads/RemoteConfigParse.h"
-#include "game/frame/Main.h"
+#include "game/progress/Main.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/input/Input.h"
 #include "game/ads/Analytics.h"
 #include "game/frame/Fade.h"
-#include "game/frame/Main.h"
 #include "game/menus/Desplegable.h"
 #include "game/menus/MenuControler.h"
+#include "game/progress/Main.h"
 #include "game/services/ManagerSound.h"
 
 using engine::Input;

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "game/frame/Main.h"
+#include "game/progress/Main.h"
 #include "game/services/ManagerSound.h"
 
 void ButtonSprite::Awake() { anim = GetComponent<engine::Animator>(); }

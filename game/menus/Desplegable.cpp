@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Main.h"
+#include "game/progress/Main.h"
 #include "game/progress/User.h"
 #include "game/services/ManagerSound.h"
 

@@ -5,13 +5,13 @@
 #include "engine/core/SceneManager.h"
 #include "game/ads/OutsideLinks.h"
 #include "game/ads/ParentalControl.h"
-#include "game/frame/Main.h"
-#include "game/frame/Routines.h"
 #include "game/frame/Transition.h"
 #include "game/menus/Desplegable.h"
 #include "game/menus/MenuAds.h"
+#include "game/progress/Main.h"
 #include "game/services/ManagerSound.h"
 #include "game/services/Overlay.h"
+#include "game/services/Routines.h"
 
 namespace {
 

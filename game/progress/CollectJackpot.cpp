@@ -16,10 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Main.h"
-#include "game/frame/Routines.h"
+#include "game/progress/Main.h"
 #include "game/progress/Wallet.h"
 #include "game/services/ManagerSound.h"
+#include "game/services/Routines.h"
 
 using engine::Handle;
 using engine::Vector2;

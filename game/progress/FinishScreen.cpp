@@ -21,13 +21,13 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/frame/Level.h"
-#include "game/frame/Main.h"
-#include "game/frame/Routines.h"
 #include "game/frame/Transition.h"
+#include "game/progress/Main.h"
 #include "game/progress/ManagerUser.h"
 #include "game/progress/User.h"
 #include "game/progress/Wallet.h"
 #include "game/services/ManagerSound.h"
+#include "game/services/Routines.h"
 
 using engine::GameObject;
 using engine::Handle;

@@ -9,9 +9,9 @@
 #include "engine/platform/LocaleInfo.h"
 #include "game/ads/Analytics.h"
 #include "game/ads/AnalyticsEvents.h"
-#include "game/frame/Main.h"
 #include "game/menus/Desplegable.h"
 #include "game/progress/DeviceLanguage.h"
+#include "game/progress/Main.h"
 #include "game/progress/UserFile.h"
 #include "game/services/ManagerSound.h"
 

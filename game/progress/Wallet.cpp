@@ -9,10 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/Main.h"
-#include "game/frame/Utils.h"
 #include "game/progress/CoinAnimation.h"
+#include "game/progress/Main.h"
 #include "game/services/ManagerSound.h"
+#include "game/services/Utils.h"
 
 void Wallet::Awake() {
   if (instance && instance.get() != this) {

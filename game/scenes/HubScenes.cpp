@@ -12,12 +12,12 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
-#include "game/frame/Main.h"
 #include "game/menus/ButtonAnim.h"
 #include "game/menus/HollisSubMenu.h"
 #include "game/menus/LilaSubMenu.h"
 #include "game/menus/OrrinSubMenu.h"
 #include "game/menus/PlayAnimation.h"
+#include "game/progress/Main.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/MenuSceneParts.h"
 

@@ -16,9 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Main.h"
+#include "game/menus/Language.h"
+#include "game/progress/Main.h"
 #include "game/services/Dict.h"
-#include "game/services/Language.h"
 
 using namespace engine;
 

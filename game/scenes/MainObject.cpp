@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Main.h"
 #include "game/progress/JackpotBuilder.h"
+#include "game/progress/Main.h"
 #include "game/services/ManagerSoundSource.h"
 
 using namespace engine;

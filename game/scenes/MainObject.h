@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/Main.h"
+#include "game/progress/Main.h"
 
 namespace engine {
 class GameObject;

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ParentalControl.h"
-#include "game/services/AutotranslatedRichText.h"
+#include "game/progress/AutotranslatedRichText.h"
 
 using namespace engine;
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/Time.h"
-#include "game/frame/Utils.h"
 #include "game/services/ManagerSound.h"
+#include "game/services/Utils.h"
 
 void ManagerSoundSource::Awake() {
   // A model built without the field set still plays through its own source.

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/frame/Splash.h"
+#include "game/menus/Splash.h"
 #include "game/scenes/RegisterScenes.h"
 
 using namespace engine;

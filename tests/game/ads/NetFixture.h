@@ -18,7 +18,7 @@
 #include "engine/platform/LocalHttpServer.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TempFolder.h"
-#include "game/frame/Main.h"
+#include "game/progress/Main.h"
 #include "game/scenes/RegisterScenes.h"
 
 namespace nettest {

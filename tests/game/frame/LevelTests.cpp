@@ -16,7 +16,7 @@
 #include "game/frame/Fade.h"
 #include "game/frame/FadeBuilder.h"
 #include "game/frame/Level.h"
-#include "game/frame/Main.h"
+#include "game/progress/Main.h"
 #include "game/progress/ManagerUser.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"

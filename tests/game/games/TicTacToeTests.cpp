@@ -10,10 +10,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/frame/Hand.h"
 #include "game/games/puzzle/TicTacToe/Controller.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
-#include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
 #include "tests/game/games/GameSceneTest.h"
 

@@ -14,13 +14,13 @@
 #include "engine/render/drawables/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/Main.h"
-#include "game/frame/Utils.h"
 #include "game/progress/CoinAnimation.h"
+#include "game/progress/Main.h"
 #include "game/progress/Wallet.h"
 #include "game/progress/WalletBuilder.h"
 #include "game/services/ManagerSound.h"
 #include "game/services/ManagerSoundSource.h"
+#include "game/services/Utils.h"
 
 using namespace engine;
 

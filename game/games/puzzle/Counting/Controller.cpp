@@ -10,14 +10,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/ads/AdsManager.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
-#include "game/frame/Routines.h"
-#include "game/frame/Utils.h"
 #include "game/games/puzzle/Counting/Sign.h"
 #include "game/progress/ProgressBar.h"
 #include "game/progress/Wallet.h"
-#include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
+#include "game/services/Routines.h"
+#include "game/services/Utils.h"
 
 using namespace engine;
 

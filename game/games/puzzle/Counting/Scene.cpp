@@ -13,12 +13,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
 #include "engine/render/drawables/TextRenderer.h"
+#include "game/frame/Hand.h"
+#include "game/frame/HandBuilder.h"
 #include "game/games/puzzle/Counting/Controller.h"
 #include "game/games/puzzle/Counting/Sign.h"
 #include "game/games/puzzle/PuzzleProgressBar.h"
 #include "game/progress/ProgressBar.h"
-#include "game/services/Hand.h"
-#include "game/services/HandBuilder.h"
 
 using namespace engine;
 

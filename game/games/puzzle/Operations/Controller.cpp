@@ -9,12 +9,12 @@
 #include "engine/input/PointerSpaces.h"
 #include "engine/render/Camera.h"
 #include "game/ads/AdsManager.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
 #include "game/games/puzzle/Operations/PacifierOperation.h"
 #include "game/games/puzzle/Operations/RaddishButt.h"
 #include "game/progress/ProgressBar.h"
 #include "game/progress/Wallet.h"
-#include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
 
 using namespace engine;

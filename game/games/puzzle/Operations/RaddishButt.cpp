@@ -2,9 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/input/PointerEventData.h"
-#include "game/frame/Main.h"
 #include "game/games/puzzle/Operations/Controller.h"
 #include "game/games/puzzle/Operations/PacifierOperation.h"
+#include "game/progress/Main.h"
 #include "game/services/ManagerSound.h"
 
 using namespace engine;

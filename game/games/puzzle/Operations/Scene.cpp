@@ -16,13 +16,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
 #include "engine/render/drawables/TextRenderer.h"
+#include "game/frame/Hand.h"
+#include "game/frame/HandBuilder.h"
 #include "game/games/puzzle/Operations/Controller.h"
 #include "game/games/puzzle/Operations/PacifierOperation.h"
 #include "game/games/puzzle/Operations/RaddishButt.h"
 #include "game/games/puzzle/PuzzleProgressBar.h"
 #include "game/progress/ProgressBar.h"
-#include "game/services/Hand.h"
-#include "game/services/HandBuilder.h"
 
 using namespace engine;
 

@@ -9,11 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdsManager.h"
-#include "game/frame/Main.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
 #include "game/games/puzzle/TicTacToe/Cell.h"
+#include "game/progress/Main.h"
 #include "game/progress/Wallet.h"
-#include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
 
 using namespace engine;

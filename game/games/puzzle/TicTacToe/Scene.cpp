@@ -14,9 +14,9 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/frame/HandBuilder.h"
 #include "game/games/puzzle/TicTacToe/Cell.h"
 #include "game/games/puzzle/TicTacToe/Controller.h"
-#include "game/services/HandBuilder.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "game/services/Hand.h"
+#include "game/frame/Hand.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/services/HandBuilder.h"
+#include "game/frame/HandBuilder.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

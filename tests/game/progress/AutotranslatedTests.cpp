@@ -14,10 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/progress/AutotranslatedImage.h"
+#include "game/progress/AutotranslatedRichText.h"
 #include "game/progress/ManagerUser.h"
-#include "game/services/AutotranslatedImage.h"
 #include "game/services/AutotranslatedLegacyText.h"
-#include "game/services/AutotranslatedRichText.h"
 
 using namespace engine;
 

@@ -30,8 +30,7 @@ class Main : public Singleton<Main> {
   static inline int base_reward = 250;
   static inline int bonus_reward = 1000;
   static inline const std::string GameName = "Sunvale";
-  static inline const std::vector<std::string> Languages = {"es", "en", "de", "fr", "pt",
-                                                            "la", "ru", "it", "ko", "fa"};
+  static inline const std::vector<std::string> Languages = {"es", "en", "de", "fr", "pt", "la", "ru", "it", "ko", "fa"};
 
   float globalSound = 1, backgroundMusic = 1, narrations = 1, effects = 1;
   Clip goodAnswer, wrongAnswer, crowd;

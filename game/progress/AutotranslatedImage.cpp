@@ -1,4 +1,4 @@
-#include "game/services/AutotranslatedImage.h"
+#include "game/progress/AutotranslatedImage.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

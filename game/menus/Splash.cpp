@@ -1,4 +1,4 @@
-#include "game/frame/Splash.h"
+#include "game/menus/Splash.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/drawables/SpriteRenderer.h"
-#include "game/frame/Main.h"
 #include "game/frame/Transition.h"
 #include "game/menus/Desplegable.h"
+#include "game/progress/Main.h"
 #include "game/progress/Wallet.h"
 #include "game/services/ManagerSound.h"
 

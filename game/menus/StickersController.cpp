@@ -1,16 +1,16 @@
-#include "game/progress/StickersController.h"
+#include "game/menus/StickersController.h"
 
 #include <algorithm>
 
 #include "engine/input/Input.h"
 #include "engine/render/drawables/SpriteRenderer.h"
-#include "game/frame/Main.h"
 #include "game/menus/Desplegable.h"
 #include "game/menus/MenuControler.h"
+#include "game/menus/StickerPlace.h"
+#include "game/menus/WindowSticker.h"
+#include "game/progress/Main.h"
 #include "game/progress/ManagerUser.h"
-#include "game/progress/StickerPlace.h"
 #include "game/progress/Wallet.h"
-#include "game/progress/WindowSticker.h"
 #include "game/services/ManagerSound.h"
 
 namespace Stickers {

@@ -1,5 +1,5 @@
-#include "game/frame/Main.h"
 #include "game/progress/CollectJackpot.h"
+#include "game/progress/Main.h"
 
 // Stars flying to and from the counter.
 

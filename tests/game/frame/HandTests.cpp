@@ -15,8 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/services/Hand.h"
-#include "game/services/HandBuilder.h"
+#include "game/frame/Hand.h"
+#include "game/frame/HandBuilder.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "game/services/Language.h"
+#include "game/menus/Language.h"
 
 #include <algorithm>
 
@@ -9,12 +9,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-#include "game/frame/Main.h"
-#include "game/frame/Routines.h"
 #include "game/frame/Transition.h"
+#include "game/progress/Main.h"
 #include "game/progress/ManagerUser.h"
 #include "game/services/ManagerSound.h"
 #include "game/services/Overlay.h"
+#include "game/services/Routines.h"
 
 using engine::Color;
 using engine::Time;

@@ -1,4 +1,4 @@
-#include "game/frame/Routines.h"
+#include "game/services/Routines.h"
 
 #include "engine/core/Time.h"
 

@@ -1,4 +1,4 @@
-#include "game/frame/Main.h"
+#include "game/progress/Main.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,18 +8,18 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Analytics.h"
+#include "game/ads/RemoteConfig.h"
 #include "game/frame/Fade.h"
 #include "game/frame/Level.h"
 #include "game/frame/ManagerScenes.h"
-#include "game/frame/Routines.h"
 #include "game/frame/Transition.h"
 #include "game/menus/Desplegable.h"
-#include "game/ads/Analytics.h"
-#include "game/ads/RemoteConfig.h"
 #include "game/progress/FinishScreen.h"
 #include "game/progress/ManagerUser.h"
-#include "game/services/Ratios.h"
 #include "game/services/ManagerSound.h"
+#include "game/services/Ratios.h"
+#include "game/services/Routines.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ void PlayRandomEffect(const std::vector<Main::Clip>& clips) {
   ManagerSound::PlayEffect(spoken ? spoken : clip);
 }
 
-const std::vector<std::string> kOrrinGames = {"DinoRace", "EatRaddish", "Jumping",  "MazeCatch",
+const std::vector<std::string> kOrrinGames = {"DinoRace", "EatRaddish",   "Jumping",  "MazeCatch",
                                               "Platform", "RopeThrowing", "RushHour", "SubwaySurfer"};
-const std::vector<std::string> kHollisGames = {"Build",  "Counting", "Memory", "Operations", "Puzzle",
-                                               "Rotation", "Tetris", "Safari", "Tic-Tac-Toe"};
+const std::vector<std::string> kHollisGames = {"Build",    "Counting", "Memory", "Operations", "Puzzle",
+                                               "Rotation", "Tetris",   "Safari", "Tic-Tac-Toe"};
 const std::vector<std::string> kLilaGames = {"Dentist", "SaveEggs", "Tamagochi", "PumbleHealing", "Teeth",
                                              "Medical", "Areas",    "Pizza",     "TidyUp&Clean"};
 
@@ -132,8 +132,8 @@ void Main::CountTo(int from, float duration) {
   StartRoutine(Lumora::Routines::DoWhile(duration, [self, from](float p) {
     Main* m = self.get();
     if (!m || !m->UserInfo) return;
-    float shown = static_cast<float>(from) +
-                  std::clamp(p, 0.0f, 1.0f) * static_cast<float>(m->UserInfo->starsAmount - from);
+    float shown =
+        static_cast<float>(from) + std::clamp(p, 0.0f, 1.0f) * static_cast<float>(m->UserInfo->starsAmount - from);
     m->ShowStars(static_cast<int>(std::floor(shown)));
   }));
   if (duration <= 0) ShowStars(UserInfo->starsAmount);
@@ -218,6 +218,3 @@ bool Main::ChargeStars(int amount, float duration) {
   CountTo(old, duration);
   return true;
 }
-
-
-

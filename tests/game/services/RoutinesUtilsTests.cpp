@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/core/CoreFixture.h"
-#include "game/frame/Routines.h"
-#include "game/frame/Utils.h"
+#include "game/services/Routines.h"
+#include "game/services/Utils.h"
 
 using namespace engine;
 using Lumora::Routines;

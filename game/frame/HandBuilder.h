@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/Hand.h"
+#include "game/frame/Hand.h"
 
 namespace engine {
 class GameObject;

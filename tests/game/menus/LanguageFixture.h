@@ -15,11 +15,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/frame/ManagerScenes.h"
-#include "game/progress/ManagerUser.h"
+#include "game/menus/Language.h"
 #include "game/menus/MenuControler.h"
+#include "game/progress/ManagerUser.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/scenes/TransitionScene.h"
-#include "game/services/Language.h"
 #include "game/services/ManagerSound.h"
 #include "game/services/ManagerSoundSource.h"
 

@@ -1,6 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "game/frame/Main.h"
+#include "game/progress/Main.h"
 
 // The stars counter's animations.
 

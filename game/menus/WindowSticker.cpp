@@ -1,9 +1,9 @@
-#include "game/progress/WindowSticker.h"
+#include "game/menus/WindowSticker.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/drawables/SpriteRenderer.h"
-#include "game/progress/StickersController.h"
+#include "game/menus/StickersController.h"
 
 namespace Stickers {
 

@@ -14,7 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/drawables/Sprite.h"
 #include "engine/render/textures/Texture2D.h"
-#include "game/frame/Routines.h"
+#include "game/services/Routines.h"
 
 namespace engine {
 class RectTransform;

@@ -1,4 +1,4 @@
-#include "game/frame/Utils.h"
+#include "game/services/Utils.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"

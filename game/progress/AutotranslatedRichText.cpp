@@ -1,4 +1,4 @@
-#include "game/services/AutotranslatedRichText.h"
+#include "game/progress/AutotranslatedRichText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

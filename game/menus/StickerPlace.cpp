@@ -1,8 +1,8 @@
-#include "game/progress/StickerPlace.h"
+#include "game/menus/StickerPlace.h"
 
 #include "engine/input/PointerEventData.h"
 #include "engine/render/drawables/SpriteRenderer.h"
-#include "game/progress/StickersController.h"
+#include "game/menus/StickersController.h"
 
 namespace Stickers {
 
