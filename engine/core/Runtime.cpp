@@ -1,6 +1,8 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
@@ -34,7 +36,37 @@ Runtime::~Runtime() {
   routines_.clear();
   scenes_.scenes.clear();
   scenes_.persistent.reset();
+  DestroyServices();
   if (current_ == this) current_ = nullptr;
+}
+
+void* Runtime::FindServiceOf(std::type_index type) const {
+  auto it = serviceIndex_.find(type);
+  return it == serviceIndex_.end() ? nullptr : it->second;
+}
+
+void* Runtime::AddService(std::type_index type, std::unique_ptr<ServiceBox> box, void* value) {
+  services_.push_back({type, std::move(box)});
+  serviceIndex_[type] = value;
+  return value;
+}
+
+void Runtime::BeginMakingService(std::type_index type) {
+  if (std::find(making_.begin(), making_.end(), type) != making_.end())
+    throw std::logic_error(std::string("Runtime: the service ") + type.name() + " needs itself to be made");
+  making_.push_back(type);
+}
+
+void Runtime::EndMakingService(std::type_index type) { std::erase(making_, type); }
+
+void Runtime::DestroyServices() {
+  // Newest first; one that a destructor makes again goes the same way.
+  while (!services_.empty()) {
+    ServiceEntry last = std::move(services_.back());
+    services_.pop_back();
+    serviceIndex_.erase(last.type);
+    last.box.reset();
+  }
 }
 
 Runtime& Runtime::Current() {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -31,9 +33,18 @@ class Runtime {
 
   static Runtime& Current();
   static Runtime* TryCurrent() { return current_; }
-  // Distinct for every runtime of the process: static state of game services
-  // compares it to know when a new run began (tests start many).
+  // Distinct for every runtime of the process.
   uint64_t id() const { return id_; }
+
+  // State that lives for one engine run: one T per runtime, default-made on
+  // first use and destroyed with the runtime, newest first, once every scene
+  // object is gone. A service may use other services while it is made and
+  // destroyed (those made inside its constructor outlive it). Main thread only.
+  template <class T>
+  T& Service();
+  // The T made in this run, or null; makes none.
+  template <class T>
+  T* FindService() const;
 
   // Quitting: the app asks, the loop ends after the current frame.
   // NotifyQuit calls OnApplicationQuit on every live component once.
@@ -93,6 +104,19 @@ class Runtime {
   void DestroyComponentNow(Component& c);
   void LogFailure(Component& c, const char* what, const char* message);
 
+  struct ServiceBox {
+    virtual ~ServiceBox() = default;
+  };
+  template <class T>
+  struct ServiceOf final : ServiceBox {
+    T value;
+  };
+  void* FindServiceOf(std::type_index type) const;
+  void* AddService(std::type_index type, std::unique_ptr<ServiceBox> box, void* value);
+  void BeginMakingService(std::type_index type);
+  void EndMakingService(std::type_index type);
+  void DestroyServices();
+
   static inline Runtime* current_ = nullptr;
   static inline uint64_t nextId_ = 1;
   uint64_t id_ = nextId_++;
@@ -116,7 +140,35 @@ class Runtime {
   };
   std::vector<HookEntry> hooks_;
   int nextHookId_ = 1;
+  struct ServiceEntry {
+    std::type_index type;
+    std::unique_ptr<ServiceBox> box;
+  };
+  std::vector<ServiceEntry> services_;  // in the order they were made
+  std::unordered_map<std::type_index, void*> serviceIndex_;
+  std::vector<std::type_index> making_;
 };
+
+template <class T>
+T& Runtime::Service() {
+  if (void* found = FindServiceOf(typeid(T))) return *static_cast<T*>(found);
+  BeginMakingService(typeid(T));
+  std::unique_ptr<ServiceOf<T>> box;
+  try {
+    box = std::make_unique<ServiceOf<T>>();
+  } catch (...) {
+    EndMakingService(typeid(T));
+    throw;
+  }
+  EndMakingService(typeid(T));
+  T* value = &box->value;
+  return *static_cast<T*>(AddService(typeid(T), std::move(box), value));
+}
+
+template <class T>
+T* Runtime::FindService() const {
+  return static_cast<T*>(FindServiceOf(typeid(T)));
+}
 
 template <class F>
 void Runtime::Invoke(Component& c, const char* what, F&& f) {
