@@ -1,29 +1,34 @@
 #include "game/ads/Analytics.h"
 
-#include <cstdint>
-
 #include "engine/core/Runtime.h"
 #include "game/ads/JsonLinesAnalytics.h"
+#include "game/frame/Level.h"
 
 namespace {
 
-struct ServiceOfRun {
-  std::uint64_t run = 0;
-  std::unique_ptr<IAnalytics> service;
-};
-
 // The service belongs to one engine run; a new run (tests start many) starts
 // with a fresh one, as a relaunched game would.
-ServiceOfRun& Current() {
-  static ServiceOfRun state;
-  const engine::Runtime* rt = engine::Runtime::TryCurrent();
-  const std::uint64_t run = rt ? rt->id() : 0;
-  if (!state.service || state.run != run) {
-    state.run = run;
-    state.service = std::make_unique<JsonLinesAnalytics>();
+struct ServiceOfRun {
+  std::unique_ptr<IAnalytics> service = std::make_unique<JsonLinesAnalytics>();
+
+  ServiceOfRun() {
+    Level::OnStart().Add(this, [](Level& level) {
+      Analytics::Instance().LogEvent("game_start", {{"game_id", level.gameName}});
+    });
+    Level::OnEnd().Add(this, [](Level& level) {
+      Analytics::Instance().LogEvent("game_completed", {{"game_id", level.gameName}});
+    });
   }
-  return state;
-}
+  // Level's events were made first, so they are still there.
+  ~ServiceOfRun() {
+    Level::OnStart().RemoveOwner(this);
+    Level::OnEnd().RemoveOwner(this);
+  }
+  ServiceOfRun(const ServiceOfRun&) = delete;
+  ServiceOfRun& operator=(const ServiceOfRun&) = delete;
+};
+
+ServiceOfRun& Current() { return engine::Runtime::Current().Service<ServiceOfRun>(); }
 
 }  // namespace
 

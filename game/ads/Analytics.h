@@ -2,7 +2,9 @@
 // The analytics service the game reports to: a switch for collection and
 // events with string parameters. `Analytics::Instance()` is the service of
 // the current engine run; unless another is installed it is the JSON-lines
-// service of this platform (JsonLinesAnalytics).
+// service of this platform (JsonLinesAnalytics). From its first use in a run
+// (the hub's start-up) it logs the start and the end of every play, which it
+// hears from Level's events.
 #include <memory>
 #include <string>
 #include <utility>

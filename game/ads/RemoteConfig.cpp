@@ -8,27 +8,23 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteConfigHttp.h"
 #include "game/ads/RemoteConfigParse.h"
-#include "game/progress/Main.h"
 
 namespace {
 
+// The service and the values belong to one engine run, as the fetch does.
 struct RunState {
-  std::uint64_t run = 0;
-  std::unique_ptr<IRemoteConfigService> service;
+  std::unique_ptr<IRemoteConfigService> service = std::make_unique<RemoteConfigHttp>(
+      engine::Settings::String("remoteConfigUrl", ""), engine::Settings::Number("remoteConfigTimeout", 10));
+  bool ads_enabled = false;
+  bool cp_enabled = false;
+  float cp_prob = 0.1f;
+  float ad_timer = 120;
+  int base_reward = 0;
+  int bonus_reward = 0;
+  engine::Event<> applied;
 };
 
-// The service belongs to one engine run, as the fetch does.
-RunState& State() {
-  static RunState state;
-  const engine::Runtime* rt = engine::Runtime::TryCurrent();
-  const std::uint64_t run = rt ? rt->id() : 0;
-  if (!state.service || state.run != run) {
-    state.run = run;
-    state.service = std::make_unique<RemoteConfigHttp>(engine::Settings::String("remoteConfigUrl", ""),
-                                                       engine::Settings::Number("remoteConfigTimeout", 10));
-  }
-  return state;
-}
+RunState& State() { return engine::Runtime::Current().Service<RunState>(); }
 
 std::string Text(double v) {
   std::ostringstream out;
@@ -39,22 +35,31 @@ const char* Text(bool v) { return v ? "True" : "False"; }
 
 }  // namespace
 
+bool& RemoteConfig::ads_enabled() { return State().ads_enabled; }
+bool& RemoteConfig::cp_enabled() { return State().cp_enabled; }
+float& RemoteConfig::cp_prob() { return State().cp_prob; }
+float& RemoteConfig::ad_timer() { return State().ad_timer; }
+int& RemoteConfig::base_reward() { return State().base_reward; }
+int& RemoteConfig::bonus_reward() { return State().bonus_reward; }
+engine::Event<>& RemoteConfig::OnApplied() { return State().applied; }
+
 IRemoteConfigService& RemoteConfig::service() { return *State().service; }
 
 void RemoteConfig::Install(std::unique_ptr<IRemoteConfigService> replacement) {
   if (replacement) State().service = std::move(replacement);
 }
 
-void RemoteConfig::Initialize() {
+void RemoteConfig::Initialize(int hubBaseReward, int hubBonusReward) {
   engine::Log::Info("RemoteConfig Init start");
-  ads_enabled = false;
-  cp_enabled = false;
-  cp_prob = 0.1f;
-  ad_timer = 120;
+  RunState& state = State();
+  state.ads_enabled = false;
+  state.cp_enabled = false;
+  state.cp_prob = 0.1f;
+  state.ad_timer = 120;
   // The server may leave the rewards out: no default is registered for them
   // and the hub's own values stay.
-  base_reward = Main::base_reward;
-  bonus_reward = Main::bonus_reward;
+  state.base_reward = hubBaseReward;
+  state.bonus_reward = hubBonusReward;
   service().SetDefaults(RemoteConfigDefaults());
   FetchDataAsync();
 }
@@ -92,26 +97,27 @@ void RemoteConfig::FetchComplete(FetchOutcome outcome) {
   engine::Log::Info("Remote data loaded and ready (last fetch time " + Text(info.fetchTime) + " s).");
   const auto lookup = [&s](const char* key) { return RemoteConfigEntry{s.Value(key), s.HasActivated(key)}; };
   std::vector<std::string> warnings;
-  const RemoteConfigValues read =
-      ReadRemoteConfigValues(lookup, {ads_enabled, cp_enabled, cp_prob, ad_timer, base_reward, bonus_reward}, warnings);
+  RunState& state = State();
+  const RemoteConfigValues read = ReadRemoteConfigValues(
+      lookup,
+      {state.ads_enabled, state.cp_enabled, state.cp_prob, state.ad_timer, state.base_reward, state.bonus_reward},
+      warnings);
   for (const std::string& w : warnings) engine::Log::Warning(w);
-  ads_enabled = read.ads_enabled;
-  cp_enabled = read.cp_enabled;
-  cp_prob = read.cp_prob;
-  ad_timer = read.ad_timer;
-  base_reward = read.base_reward;
-  bonus_reward = read.bonus_reward;
-  engine::Log::Info(std::string("REMOTE ads_enabled: ") + Text(ads_enabled));
-  engine::Log::Info(std::string("REMOTE: cp_enabled: ") + Text(cp_enabled));
-  engine::Log::Info("REMOTE: ad_timer: " + Text(static_cast<double>(ad_timer)));
-  engine::Log::Info("REMOTE: cp_prob: " + Text(static_cast<double>(cp_prob)));
-  engine::Log::Info("REMOTE: base_reward: " + std::to_string(base_reward));
-  engine::Log::Info("REMOTE: bonus_reward: " + std::to_string(bonus_reward));
-  Main::ads_enabled = ads_enabled && Main::ads_enabled;
+  state.ads_enabled = read.ads_enabled;
+  state.cp_enabled = read.cp_enabled;
+  state.cp_prob = read.cp_prob;
+  state.ad_timer = read.ad_timer;
+  state.base_reward = read.base_reward;
+  state.bonus_reward = read.bonus_reward;
+  engine::Log::Info(std::string("REMOTE ads_enabled: ") + Text(state.ads_enabled));
+  engine::Log::Info(std::string("REMOTE: cp_enabled: ") + Text(state.cp_enabled));
+  engine::Log::Info("REMOTE: ad_timer: " + Text(static_cast<double>(state.ad_timer)));
+  engine::Log::Info("REMOTE: cp_prob: " + Text(static_cast<double>(state.cp_prob)));
+  engine::Log::Info("REMOTE: base_reward: " + std::to_string(state.base_reward));
+  engine::Log::Info("REMOTE: bonus_reward: " + std::to_string(state.bonus_reward));
   if (AdsManager* ads = AdsManager::Instance())
-    ads->OverrideInterstitialCooldown(ad_timer);
+    ads->OverrideInterstitialCooldown(state.ad_timer);
   else
     engine::Log::Warning("RemoteConfig: no ad manager to take ad_timer");
-  Main::base_reward = base_reward;
-  Main::bonus_reward = bonus_reward;
+  state.applied.Raise();
 }

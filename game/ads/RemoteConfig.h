@@ -7,20 +7,25 @@
 // unless another is installed; an empty address switches it off.
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "game/ads/RemoteConfigService.h"
 
 class RemoteConfig {
  public:
-  // The values as last read (defaults until a fetch succeeds).
-  static inline bool ads_enabled = false;
-  static inline bool cp_enabled = false;
-  static inline float cp_prob = 0.1f;
-  static inline float ad_timer = 120;
-  static inline int base_reward = 0;  // the hub's value when the server has none
-  static inline int bonus_reward = 0;
+  // The values as last read in this run (defaults until a fetch succeeds).
+  static bool& ads_enabled();
+  static bool& cp_enabled();
+  static float& cp_prob();
+  static float& ad_timer();
+  static int& base_reward();  // the hub's value when the server has none
+  static int& bonus_reward();
+  // Raised once a fetch's values are read and the ad manager has its
+  // cooldown; the hub takes the rest.
+  static engine::Event<>& OnApplied();
 
-  // Registers the defaults and starts the fetch.
-  static void Initialize();
+  // Registers the defaults, with the hub's rewards for the ones the server
+  // may leave out, and starts the fetch.
+  static void Initialize(int hubBaseReward, int hubBonusReward);
   static void FetchDataAsync();
   static void FetchComplete(FetchOutcome outcome);
 

@@ -258,9 +258,9 @@ void Hand::ButtonCallback() {
 
 void Hand::Awake() {
   engine::Handle<Hand> self(this);
-  Level::OnEnd.Add(this, [self](Level&) {
+  Level::OnEnd().Add(this, [self](Level&) {
     if (Hand* h = self.get()) h->gameObject().SetActive(false);
   });
 }
 
-void Hand::OnDestroy() { Level::OnEnd.RemoveOwner(this); }
+void Hand::OnDestroy() { Level::OnEnd().RemoveOwner(this); }

@@ -2,28 +2,39 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "game/ads/Analytics.h"
-#include "game/frame/Fade.h"
-#include "game/menus/Desplegable.h"
-#include "game/menus/MenuControler.h"
-#include "game/progress/Main.h"
 #include "game/services/ManagerSound.h"
 
 using engine::Input;
 using engine::Key;
 
+namespace {
+
+struct LevelEvents {
+  Level::LevelEvent start, end, next, restart, score, congrats, disabled;
+  Level::AnswerEvent answer;
+};
+
+LevelEvents& Events() { return engine::Runtime::Current().Service<LevelEvents>(); }
+
+}  // namespace
+
+Level::LevelEvent& Level::OnStart() { return Events().start; }
+Level::LevelEvent& Level::OnEnd() { return Events().end; }
+Level::LevelEvent& Level::OnNext() { return Events().next; }
+Level::LevelEvent& Level::OnRestart() { return Events().restart; }
+Level::LevelEvent& Level::OnScore() { return Events().score; }
+Level::LevelEvent& Level::OnCongrats() { return Events().congrats; }
+Level::AnswerEvent& Level::OnAnswer() { return Events().answer; }
+Level::LevelEvent& Level::OnDisabled() { return Events().disabled; }
+
 void Level::Start() {
-  MenuControler::playingBgMusic = false;
   currentLevel = 0;
   score = 0;
   currentGap = 0;
-  if (auto* bar = Desplegable::Instance()) bar->SetMode(Desplegable::BACK);
-  if (auto* main = Main::Instance()) main->EnableStars(false);
   Start2();
-  Analytics::Instance().LogEvent("game_start", {{"game_id", gameName}});
-  OnStart.Raise(*this);
-  if (auto* main = Main::Instance()) main->OnStartLevel(this);
+  OnStart().Raise(*this);
 }
 
 void Level::Update() {
@@ -45,13 +56,11 @@ void Level::Update() {
   if (!gameFinished) Update2();
 }
 
-void Level::OnDisable() {
-  if (auto* main = Main::Instance()) main->EnableStars(true);
-}
+void Level::OnDisable() { OnDisabled().Raise(*this); }
 
 void Level::Next() {
   if (gameFinished) return;  // a round finishing after the end must not start another
-  OnNext.Raise(*this);
+  OnNext().Raise(*this);
   ++currentLevel;
   if (currentLevel == iterations)
     End(true);
@@ -65,9 +74,7 @@ void Level::End(bool won) {
   victory = won;
   gameFinished = true;
   End2();
-  Analytics::Instance().LogEvent("game_completed", {{"game_id", gameName}});
-  OnEnd.Raise(*this);
-  if (auto* main = Main::Instance()) main->OnEndLevel(this);
+  OnEnd().Raise(*this);
 }
 
 void Level::Restart() {
@@ -77,30 +84,18 @@ void Level::Restart() {
   gameFinished = false;
   step_ = nullptr;
   Restart2();
-  OnRestart.Raise(*this);
+  OnRestart().Raise(*this);
 }
 
 void Level::AddScore(int value) {
   score += value;
-  OnScore.Raise(*this);
+  OnScore().Raise(*this);
   currentGap += value;
   if (score < 0) score = 0;
   if (currentGap >= congratsGap) {
     currentGap = 0;
-    OnCongrats.Raise(*this);
+    OnCongrats().Raise(*this);
   }
 }
 
-void Level::Answer(bool good) {
-  Main* main = Main::Instance();
-  if (good) {
-    if (main) ManagerSound::PlayEffect(main->goodAnswer);
-    return;
-  }
-  if (main) {
-    ManagerSound::PlayEffect(main->wrongAnswer);
-    if (Fade* fade = Fade::Instance())
-      fade->Routine(Fade::Option::Standard, nullptr, nullptr, nullptr, main->wrongColorStart, main->wrongColor, 0.05f,
-                    0);
-  }
-}
+void Level::Answer(bool good) { OnAnswer().Raise(*this, good); }

@@ -2,6 +2,11 @@
 // Base of every mini-game controller: the life of one play (start, rounds,
 // score, answers, end). A game derives from it, sets its fields in its scene
 // builder and overrides the five hooks.
+//
+// A play only raises events; what the rest of the game does about it is the
+// listeners' business: the hub (Main) plays the sounds and keeps the score,
+// the top bar shows its back button, analytics logs the start and the end.
+// The events belong to the engine run.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,9 +20,20 @@ class Level : public engine::Component {
  public:
   enum class Character { None = 0, Orrin = 1, Lila = 2, Hollis = 3 };
   using LevelEvent = engine::Event<Level&>;
+  using AnswerEvent = engine::Event<Level&, bool>;  // the play, and whether the answer was good
   using Clip = std::shared_ptr<engine::AudioClip>;
 
-  static inline LevelEvent OnStart, OnEnd, OnNext, OnRestart, OnScore, OnCongrats;
+  // Start: after Start2. End: after End2. Next: before the round count goes
+  // up. Score: before the score is floored at zero. Answer: Answer() was
+  // called. Disabled: the play's component is disabled (its scene goes).
+  static LevelEvent& OnStart();
+  static LevelEvent& OnEnd();
+  static LevelEvent& OnNext();
+  static LevelEvent& OnRestart();
+  static LevelEvent& OnScore();
+  static LevelEvent& OnCongrats();
+  static AnswerEvent& OnAnswer();
+  static LevelEvent& OnDisabled();
 
   std::string gameName;
   int iterations = 5;

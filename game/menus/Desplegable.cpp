@@ -12,9 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/Level.h"
 #include "game/progress/Main.h"
+#include "game/progress/ManagerUser.h"
 #include "game/progress/User.h"
 #include "game/services/ManagerSound.h"
+#include "game/services/TopBar.h"
 
 using engine::Color;
 using engine::Vector2;
@@ -40,14 +43,30 @@ void SetActive(engine::GameObject* object, bool active) {
 
 }  // namespace
 
-void Desplegable::OnAwakeCallback() { registered_ = true; }
+Desplegable::DesplegableEvent& Desplegable::ClickLanguage() { return TopBar::Current().clickLanguage; }
+Desplegable::DesplegableEvent& Desplegable::ClickBack() { return TopBar::Current().clickBack; }
 
-// Listeners belong to the run that added them (they point at its objects).
-void Desplegable::OnApplicationQuit() {
-  Singleton<Desplegable>::OnApplicationQuit();
-  if (!registered_) return;
-  ClickLanguage.Clear();
-  ClickBack.Clear();
+void Desplegable::OnAwakeCallback() {
+  engine::Handle<Desplegable> self(this);
+  TopBar::Current().backButton = [self]() -> engine::GameObject* {
+    Desplegable* bar = self.get();
+    return bar ? bar->backButton.get() : nullptr;
+  };
+  Level::OnStart().Add(this, [self](Level& level) {
+    if (Desplegable* bar = self.get()) bar->OnStartLevel(&level);
+  });
+  Level::OnEnd().Add(this, [self](Level& level) {
+    if (Desplegable* bar = self.get()) bar->OnEndLevel(&level);
+  });
+  ManagerUser::OnLanguageChanged().Add(this, [self](const std::string&) {
+    if (Desplegable* bar = self.get()) bar->UpdateLanguageText();
+  });
+}
+
+void Desplegable::OnDestroy() {
+  Level::OnStart().RemoveOwner(this);
+  Level::OnEnd().RemoveOwner(this);
+  ManagerUser::OnLanguageChanged().RemoveOwner(this);
 }
 
 void Desplegable::Start() {
@@ -157,12 +176,12 @@ void Desplegable::ShowSound(bool muted) {
 
 void Desplegable::CallbackBack() {
   PlayMenuClick();
-  if (!ClickBack.Empty()) ClickBack.Raise();
+  if (!ClickBack().Empty()) ClickBack().Raise();
 }
 
 void Desplegable::CallbackLanguage() {
   PlayMenuClick();
-  if (!ClickLanguage.Empty()) ClickLanguage.Raise();
+  if (!ClickLanguage().Empty()) ClickLanguage().Raise();
 }
 
 void Desplegable::UpdateLanguageText() {

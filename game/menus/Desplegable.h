@@ -1,7 +1,9 @@
 #pragma once
 // The top bar over every scene: an options button that slides out a bar with
 // the language and sound buttons (main menu), a back button (hubs, album,
-// games), or nothing (splash).
+// games), or nothing (splash). It shows its back button when a play starts
+// (Level::OnStart) and relabels itself when the profile's language changes;
+// its clicks and its back button are the run's TopBar, for the layers below.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -23,8 +25,9 @@ class Desplegable : public Singleton<Desplegable> {
   enum DesplegableMode { OPTIONS = 0, BACK = 1, INVISIBLE = 2 };
   using DesplegableEvent = engine::Event<>;
 
-  static inline DesplegableEvent ClickLanguage;
-  static inline DesplegableEvent ClickBack;
+  // The run's TopBar clicks.
+  static DesplegableEvent& ClickLanguage();
+  static DesplegableEvent& ClickBack();
 
   engine::Handle<engine::RectTransform> backgroundBar;
   engine::Handle<engine::RectTransform> backgroundBarOpened;
@@ -63,10 +66,9 @@ class Desplegable : public Singleton<Desplegable> {
   void TintButtons(engine::Color color);
   void ShowSound(bool muted);
   void OnAwakeCallback() override;
-  void OnApplicationQuit() override;
+  void OnDestroy() override;
 
   bool BackButtonReachable() const;
 
-  bool registered_ = false;  // the run's one instance, not a later copy
   bool backKeyPressed_ = false;
 };

@@ -5,9 +5,9 @@
 
 class HollisSubMenu : public SubMenu {
  public:
-  static inline RunBool<true> subMenuIntro;
+  static bool& subMenuIntro() { return MenuRun::Current().hollisIntro; }
   void LoadGame(const std::string& scene) override;
 
  protected:
-  RunBool<true>& SubMenuIntro() override { return subMenuIntro; }
+  bool& SubMenuIntro() override { return subMenuIntro(); }
 };

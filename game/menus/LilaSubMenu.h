@@ -6,7 +6,7 @@
 
 class LilaSubMenu : public SubMenu {
  public:
-  static inline RunBool<true> subMenuIntro;
+  static bool& subMenuIntro() { return MenuRun::Current().lilaIntro; }
   Clip popUpIntro;
   engine::Handle<engine::GameObject> buttonsParent;
   engine::Handle<engine::GameObject> popUp;
@@ -16,5 +16,5 @@ class LilaSubMenu : public SubMenu {
   void TogglePopUp(bool open);
 
  protected:
-  RunBool<true>& SubMenuIntro() override { return subMenuIntro; }
+  bool& SubMenuIntro() override { return subMenuIntro(); }
 };

@@ -37,13 +37,13 @@ std::string MenuControler::SceneFor(int index) {
 void MenuControler::Start() {
   MenuAds::ShowMoreAppsButton();
   if (Desplegable* bar = Desplegable::Instance()) bar->SetMode(Desplegable::OPTIONS);
-  if (menuIntro) {
-    menuIntro = false;
+  if (menuIntro()) {
+    menuIntro() = false;
     ManagerSound::PlayNarration(narration);
   }
-  if (!playingBgMusic) {
+  if (!playingBgMusic()) {
     ManagerSound::PlayBackground(bgMusic);
-    playingBgMusic = true;
+    playingBgMusic() = true;
   }
   if (Main* main = Main::Instance()) main->EnableStars(true);
 }

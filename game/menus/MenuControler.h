@@ -1,9 +1,9 @@
 #pragma once
 // The main menu: three heroes with their dinosaurs and the sticker album.
 // Touching a hero plays their voice and a little show, then opens their hub
-// through the transition. Its two run-wide flags are shared with the hubs and
-// the level frame: the intro narration plays once per run, and the menu music
-// restarts only after a game cleared `playingBgMusic`.
+// through the transition. Its two run-wide flags (MenuRun) are shared with the
+// hubs and the album: the intro narration plays once per run, and the menu
+// music restarts only after a play or the album cleared `playingBgMusic`.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/menus/RunBool.h"
+#include "game/menus/MenuRun.h"
 
 class PrivacyPolicy;
 namespace engine {
@@ -26,8 +26,8 @@ class MenuControler : public engine::Component {
 
   enum Choice { ORRIN = 0, HOLLIS = 1, LILA = 2, STICKERS = 3 };
 
-  static inline RunBool<true> menuIntro;
-  static inline RunBool<false> playingBgMusic;
+  static bool& menuIntro() { return MenuRun::Current().menuIntro; }
+  static bool& playingBgMusic() { return MenuRun::Current().playingBgMusic; }
 
   Clip narration, bgMusic, stickerAudio;
   // The figures standing in the menu; a figure drawn as a flat picture has none.

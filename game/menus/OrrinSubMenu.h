@@ -5,9 +5,9 @@
 
 class OrrinSubMenu : public SubMenu {
  public:
-  static inline RunBool<true> subMenuIntro;
+  static bool& subMenuIntro() { return MenuRun::Current().orrinIntro; }
   void LoadGame(const std::string& scene) override;
 
  protected:
-  RunBool<true>& SubMenuIntro() override { return subMenuIntro; }
+  bool& SubMenuIntro() override { return subMenuIntro(); }
 };

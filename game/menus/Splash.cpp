@@ -79,7 +79,7 @@ engine::Routine Splash::TheSplash() {
 
 void Splash::LoadMenu() {
   ManagerSound::StopType(ManagerSound::TYPE_EFFECT);
-  if (Wallet* w = Wallet::instance.get()) w->StarsExplosion(60);
+  if (Wallet* w = Wallet::instance().get()) w->StarsExplosion(60);
   Transition::Load("Menu");
 }
 

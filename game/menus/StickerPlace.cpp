@@ -1,13 +1,21 @@
 #include "game/menus/StickerPlace.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/drawables/SpriteRenderer.h"
 #include "game/menus/StickersController.h"
 
 namespace Stickers {
+namespace {
+struct AlbumOfSticker {
+  engine::Handle<Controller> album;
+};
+}  // namespace
+
+engine::Handle<Controller>& Sticker::cc() { return engine::Runtime::Current().Service<AlbumOfSticker>().album; }
 
 void Sticker::OnPointerEnter(const engine::PointerEventData&) {
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   engine::SpriteRenderer* r = sr.get();
   if (c && r) c->EnterSticker(index, *r);
 }
@@ -16,7 +24,7 @@ void Sticker::OnPointerExit(const engine::PointerEventData& e) {
   // A lifted finger leaves whatever it was over; the drop still has to know
   // where it landed, and clears the hover itself.
   if (!e.pressed) return;
-  if (Controller* c = cc.get()) c->ExitSticker();
+  if (Controller* c = cc().get()) c->ExitSticker();
 }
 
 }  // namespace Stickers

@@ -15,7 +15,7 @@ class Controller;
 
 class Sticker : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;
+  static engine::Handle<Controller>& cc();  // the run's album, set when it wakes
   int index = -1;
   engine::Handle<engine::SpriteRenderer> sr;
   engine::Sprite picture;  // the sticker as it shows once placed

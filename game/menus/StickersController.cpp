@@ -40,25 +40,25 @@ std::vector<WindowSticker*> PanelOf(engine::GameObject* panel) {
 
 }  // namespace
 
-int Controller::Unblocked() { return std::clamp(ManagerUser::UserInfo.stickersUnblocked, 0, stickers); }
+int Controller::Unblocked() { return std::clamp(ManagerUser::UserInfo().stickersUnblocked, 0, stickers); }
 
 bool Controller::Placed(int index) {
-  const auto& placed = ManagerUser::UserInfo.stickerPlaced;
+  const auto& placed = ManagerUser::UserInfo().stickerPlaced;
   return index >= 0 && index < static_cast<int>(placed.size()) && placed[static_cast<size_t>(index)];
 }
 
 void Controller::Awake() {
-  Sticker::cc = this;
-  WindowSticker::cc = this;
+  Sticker::cc() = this;
+  WindowSticker::cc() = this;
 }
 
 void Controller::OnDestroy() {
-  if (Sticker::cc == this) Sticker::cc.Reset();
-  if (WindowSticker::cc == this) WindowSticker::cc.Reset();
+  if (Sticker::cc() == this) Sticker::cc().Reset();
+  if (WindowSticker::cc() == this) WindowSticker::cc().Reset();
 }
 
 void Controller::Start() {
-  MenuControler::playingBgMusic = false;
+  MenuControler::playingBgMusic() = false;
   if (Desplegable* bar = Desplegable::Instance()) bar->SetMode(Desplegable::BACK);
   stickerHover = -1;
   if (Main* main = Main::Instance()) main->EnableStars(false);
@@ -150,11 +150,11 @@ void Controller::Drop() {
   } else {
     const Sticker* s = place->GetComponent<Sticker>();
     ShowNormal(*place, s ? s->picture : place->sprite);
-    auto& placed = ManagerUser::UserInfo.stickerPlaced;
+    auto& placed = ManagerUser::UserInfo().stickerPlaced;
     // An older profile may hold fewer flags than the album has stickers.
     if (placed.size() < static_cast<size_t>(stickers)) placed.resize(static_cast<size_t>(stickers), false);
     placed[static_cast<size_t>(stickerHover)] = true;
-    if (Wallet* wallet = Wallet::instance.get())
+    if (Wallet* wallet = Wallet::instance().get())
       wallet->StarsExplosion(kPlacedBurst, engine::Vector3(engine::Input::pointerWorldPosition()), true);
     ManagerUser::DataSave();
   }

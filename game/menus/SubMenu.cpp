@@ -18,7 +18,7 @@ namespace {
 
 User& Profile() {
   Main* main = Main::Instance();
-  return main && main->UserInfo ? *main->UserInfo : ManagerUser::UserInfo;
+  return main && main->UserInfo ? *main->UserInfo : ManagerUser::UserInfo();
 }
 
 }  // namespace
@@ -42,14 +42,14 @@ engine::GameObject* SubMenu::PadlockDisplay(int k) const {
 
 void SubMenu::Start() {
   if (Desplegable* bar = Desplegable::Instance()) bar->SetMode(Desplegable::BACK);
-  RunBool<true>& introToPlay = SubMenuIntro();
+  bool& introToPlay = SubMenuIntro();
   if (introToPlay) {
     introToPlay = false;
     ManagerSound::PlayNarration(intro);
   }
-  if (!MenuControler::playingBgMusic) {
+  if (!MenuControler::playingBgMusic()) {
     ManagerSound::PlayBackground(menuBg);
-    MenuControler::playingBgMusic = true;
+    MenuControler::playingBgMusic() = true;
   }
   for (size_t k = 0; k < subMenusCoins.size() && k < namesScenes.size(); ++k) {
     const std::string& name = namesScenes[k];

@@ -11,7 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/menus/RunBool.h"
+#include "game/menus/MenuRun.h"
 
 namespace engine {
 class GameObject;
@@ -43,7 +43,7 @@ class SubMenu : public engine::Component {
 
  protected:
   // This hub's "intro narration still to play" flag.
-  virtual RunBool<true>& SubMenuIntro() = 0;
+  virtual bool& SubMenuIntro() = 0;
   // Taps are ignored while a game opens and while the language screen is open.
   bool Busy() const;
   // The padlock display of button k, or null.

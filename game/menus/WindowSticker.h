@@ -14,7 +14,7 @@ class Controller;
 
 class WindowSticker : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;
+  static engine::Handle<Controller>& cc();  // the run's album, set when it wakes
   int index = -1;
   engine::Handle<engine::SpriteRenderer> render;
   engine::Sprite picture;  // the sticker as it shows once won

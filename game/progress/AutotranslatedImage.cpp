@@ -7,7 +7,7 @@
 #include "game/progress/ManagerUser.h"
 
 void AutotranslatedImage::Start() {
-  const std::string& code = ManagerUser::UserInfo.Language;
+  const std::string& code = ManagerUser::UserInfo().Language;
   for (const Translation& entry : translations) {
     if (entry.Language != code) continue;
     if (auto* image = GetComponent<engine::Image>())

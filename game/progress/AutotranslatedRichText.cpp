@@ -19,7 +19,7 @@ void AutotranslatedRichText::UpdateText() {
 }
 
 void AutotranslatedRichText::ChangeText() {
-  const std::string& code = ManagerUser::UserInfo.Language;
+  const std::string& code = ManagerUser::UserInfo().Language;
   for (const Translation& entry : translations) {
     if (entry.Language != code) continue;
     if (auto* label = GetComponent<engine::Text>()) label->text = entry.Text;

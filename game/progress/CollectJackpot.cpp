@@ -62,7 +62,7 @@ void TakeStars(int amount) {
 
 // A burst at a canvas point, placed in the world through the main camera.
 void BurstAt(Vector2 canvasPoint) {
-  Wallet* wallet = Wallet::instance.get();
+  Wallet* wallet = Wallet::instance().get();
   engine::Camera* camera = engine::Camera::main();
   if (wallet && camera)
     wallet->StarsExplosion(CollectJackpot::kBurstStars, camera->DesignToWorldPoint(canvasPoint), true);
@@ -72,7 +72,7 @@ void BurstAt(Vector2 canvasPoint) {
 void BurstOnInterface(Vector2 canvasPoint) {
   engine::Graphics* graphics = engine::Graphics::Current();
   Vector2 screen = graphics ? graphics->DesignToScreen(canvasPoint) : canvasPoint;
-  if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosionUI(CollectJackpot::kBurstStars, screen);
+  if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosionUI(CollectJackpot::kBurstStars, screen);
 }
 
 // Back to how the pool keeps it: hidden, at scale 1 (so a picture that

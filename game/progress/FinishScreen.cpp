@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -33,6 +34,10 @@ using engine::GameObject;
 using engine::Handle;
 
 namespace {
+
+struct LastPlay {
+  Handle<Level> level;
+};
 
 bool RewardedVideoReady() {
   AdsManager* ads = AdsManager::Instance();
@@ -77,6 +82,8 @@ void Show(GameObject* obj) {
 
 }  // namespace
 
+Handle<Level>& FinishScreen::level() { return engine::Runtime::Current().Service<LastPlay>().level; }
+
 std::string FinishScreen::HubOf(int character) {
   switch (character) {
     case 1: return "Orrin&Sprocket";
@@ -94,13 +101,13 @@ GameObject* FinishScreen::HeroPanel() const {
 }
 
 int FinishScreen::HeroIndex() const {
-  Level* lv = level.get();
+  Level* lv = level().get();
   int character = lv ? static_cast<int>(lv->character) : 1;
   return std::clamp(character - 1, 0, 2);
 }
 
 bool FinishScreen::Victory() const {
-  Level* lv = level.get();
+  Level* lv = level().get();
   return lv && lv->victory;
 }
 
@@ -112,7 +119,7 @@ engine::Routine FinishScreen::Run() {
     engine::Log::Info("I DON'T HAVE AN AD TO SHOW!!!!");
     NoAd();
   }
-  if (!level) {
+  if (!level()) {
     engine::Destroy(&gameObject());
     co_return;
   }
@@ -150,12 +157,12 @@ engine::Routine FinishScreen::Run() {
   }
   co_await engine::Seconds{0.5};
 
-  if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosion(kVictoryStars);
+  if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosion(kVictoryStars);
   co_await engine::Seconds{1.5};
 
   if (auto* ps = starsPS.get()) ps->Play();
   Handle<GameObject> panelHandle(panel);
-  const int next = ManagerUser::UserInfo.stickersUnblocked;
+  const int next = ManagerUser::UserInfo().stickersUnblocked;
   if (next >= 0 && next < static_cast<int>(stickers.size())) {
     if (!wonStickers.empty())
       ManagerSound::PlayNarration(
@@ -164,7 +171,7 @@ engine::Routine FinishScreen::Run() {
     if (auto* img = stickerImg.get()) img->sprite = stickers[static_cast<size_t>(next)];
     co_await PuzleAnimation();
     FinishStickerAnimation(true);
-    ++ManagerUser::UserInfo.stickersUnblocked;
+    ++ManagerUser::UserInfo().stickersUnblocked;
     ManagerUser::DataSave();
   } else {
     StartRoutine(MoveCharacter(panelHandle, 1));
@@ -248,8 +255,8 @@ void FinishScreen::ShowCoins() {
   GameObject* coins = coinsParent.get();
   Show(coins);
   if (GameObject* video = ChildObject(coins, 1)) video->SetActive(hasAD);
-  if (auto* t = reward.get()) t->text = std::to_string(Main::base_reward);
-  if (auto* t = adReward.get()) t->text = std::to_string(Main::bonus_reward);
+  if (auto* t = reward.get()) t->text = std::to_string(Main::base_reward());
+  if (auto* t = adReward.get()) t->text = std::to_string(Main::bonus_reward());
 }
 
 void FinishScreen::ActiveLastObj() {
@@ -270,11 +277,12 @@ void FinishScreen::GetCoins(bool isAd) {
   coinGot = true;
   engine::Vector2 touch = engine::Input::pointerDesignPosition();
   if (!isAd) {
-    if (Main* main = Main::Instance()) main->Collect(Main::base_reward, touch);
+    if (Main* main = Main::Instance()) main->Collect(Main::base_reward(), touch);
   } else if (RewardedVideoReady()) {
     AdsManager::Instance()->DisplayRewardedVideo(
         [] {
-          if (Main* main = Main::Instance()) main->Collect(Main::bonus_reward, engine::Input::pointerDesignPosition());
+          if (Main* main = Main::Instance())
+            main->Collect(Main::bonus_reward(), engine::Input::pointerDesignPosition());
         },
         "Finish Screen", nullptr);
   }
@@ -292,13 +300,13 @@ void FinishScreen::RestartCallback() {
     ManagerSound::StopType(ManagerSound::TYPE_BACKGROUND);
     ManagerSound::StopType(ManagerSound::TYPE_EFFECT);
     if (Main* main = Main::Instance()) ManagerSound::PlayEffect(main->clickButtonMenu);
-    if (Level* lv = FinishScreen::level.get()) lv->Restart();
+    if (Level* lv = FinishScreen::level().get()) lv->Restart();
   }));
 }
 
 void FinishScreen::ReturnCallback() {
   if (leaving_) return;
-  Level* lv = level.get();
+  Level* lv = level().get();
   std::string hub = HubOf(lv ? static_cast<int>(lv->character) : 0);
   if (hub.empty()) {
     engine::Log::Warning("FinishScreen: the level has no hero, so there is no hub to return to");

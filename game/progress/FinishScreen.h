@@ -36,7 +36,8 @@ class FinishScreen : public engine::Component {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
 
-  static inline engine::Handle<Level> level;
+  // The play that ended last in this run (the hub sets it).
+  static engine::Handle<Level>& level();
 
   Clip audioBg;                                                    // played as the victory screen opens
   engine::Handle<engine::ParticleSystem> starsPS;                  // played after the star burst

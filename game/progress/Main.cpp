@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
 #include "game/ads/Analytics.h"
@@ -14,14 +15,22 @@
 #include "game/frame/Level.h"
 #include "game/frame/ManagerScenes.h"
 #include "game/frame/Transition.h"
-#include "game/menus/Desplegable.h"
 #include "game/progress/FinishScreen.h"
 #include "game/progress/ManagerUser.h"
 #include "game/services/ManagerSound.h"
 #include "game/services/Ratios.h"
 #include "game/services/Routines.h"
+#include "game/services/TopBar.h"
 
 namespace {
+
+struct RunSettings {
+  bool adsEnabled = true;
+  int baseReward = 250;
+  int bonusReward = 1000;
+};
+
+RunSettings& Settings() { return engine::Runtime::Current().Service<RunSettings>(); }
 
 // One uniformly chosen clip of a list, played as an effect; nothing for an
 // empty list. The heroes' voices are speech, so the player's language is used
@@ -45,6 +54,10 @@ bool Has(const std::vector<std::string>& list, const std::string& s) {
 }
 
 }  // namespace
+
+bool& Main::ads_enabled() { return Settings().adsEnabled; }
+int& Main::base_reward() { return Settings().baseReward; }
+int& Main::bonus_reward() { return Settings().bonusReward; }
 
 std::string Main::BackTarget(const std::string& activeScene) {
   if (Has(kOrrinGames, activeScene)) return "Orrin&Sprocket";
@@ -100,16 +113,45 @@ void Main::OnAnswerWrongLevel(Level* level, bool sound) {
 
 void Main::CreateDesplegable() {
   ManagerScenes::LoadSceneAdditiveMerge("Desplegable");
-  Desplegable::ClickLanguage.RemoveOwner(this);
-  Desplegable::ClickBack.RemoveOwner(this);
-  Desplegable::ClickLanguage.Add(this, [this] { OnClickLanguage(); });
-  Desplegable::ClickBack.Add(this, [this] { OnClickBack(); });
+  TopBar& bar = TopBar::Current();
+  bar.clickLanguage.RemoveOwner(this);
+  bar.clickBack.RemoveOwner(this);
+  bar.clickLanguage.Add(this, [this] { OnClickLanguage(); });
+  bar.clickBack.Add(this, [this] { OnClickBack(); });
 }
 
-void Main::OnDestroy() {
-  Desplegable::ClickLanguage.RemoveOwner(this);
-  Desplegable::ClickBack.RemoveOwner(this);
+void Main::ListenToPlays() {
+  StopListening();
+  Level::OnStart().Add(this, [this](Level& level) {
+    EnableStars(false);
+    OnStartLevel(&level);
+  });
+  Level::OnEnd().Add(this, [this](Level& level) { OnEndLevel(&level); });
+  Level::OnAnswer().Add(this, [this](Level& level, bool good) {
+    if (good)
+      OnAnswerGoodLevel(&level, false);
+    else
+      OnAnswerWrongLevel(&level, false);
+  });
+  Level::OnDisabled().Add(this, [this](Level&) { EnableStars(true); });
+  // What the server says replaces the hub's values; it can turn ads off, not on.
+  RemoteConfig::OnApplied().Add(this, [] {
+    ads_enabled() = RemoteConfig::ads_enabled() && ads_enabled();
+    base_reward() = RemoteConfig::base_reward();
+    bonus_reward() = RemoteConfig::bonus_reward();
+  });
 }
+
+void Main::StopListening() {
+  for (Level::LevelEvent* event : {&Level::OnStart(), &Level::OnEnd(), &Level::OnDisabled()}) event->RemoveOwner(this);
+  Level::OnAnswer().RemoveOwner(this);
+  RemoteConfig::OnApplied().RemoveOwner(this);
+  TopBar& bar = TopBar::Current();
+  bar.clickLanguage.RemoveOwner(this);
+  bar.clickBack.RemoveOwner(this);
+}
+
+void Main::OnDestroy() { StopListening(); }
 
 void Main::OnClickLanguage() { ManagerScenes::LoadSceneAdditiveMerge("Language"); }
 
@@ -145,8 +187,9 @@ void Main::OnAwakeCallback() {
   Analytics::Instance().SetCollectionEnabled(true);
   engine::Log::Info("BUG-HUNTING B");
   UserInfo = &ManagerUser::DataLoad();
-  RemoteConfig::Initialize();
-  if (!ads_enabled) UserInfo->Advertisement = false;
+  ListenToPlays();
+  RemoteConfig::Initialize(base_reward(), bonus_reward());
+  if (!ads_enabled()) UserInfo->Advertisement = false;
   ManagerSound::Init(SoundSource, backgroundMusic, effects, narrations, globalSound);
   if (UserInfo->Muted) ManagerSound::Mute();
   Ratios::Initialize();
@@ -174,7 +217,7 @@ void Main::OnEndLevel(Level* level) {
   } else {
     PlayRandomEffect(loseGame);
   }
-  FinishScreen::level = engine::Handle<Level>(level);
+  FinishScreen::level() = engine::Handle<Level>(level);
   engine::Handle<Main> self(this);
   StartRoutine(Lumora::Routines::Do(1.0f, [self, won] {
     Main* m = self.get();

@@ -2,7 +2,8 @@
 // The persistent hub of the running game: brings the services up at start-up,
 // reacts to the start and end of every play, plays the answer sounds and the
 // heroes' voices, owns the stars counter and the balance changes, and maps
-// the top bar's back button to the right scene.
+// the top bar's back button to the right scene. It listens to the plays'
+// events (Level), the top bar's clicks (TopBar) and the remote settings.
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +26,11 @@ class Main : public Singleton<Main> {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
 
-  // Settings shared by the whole run (remote settings may change the rewards).
-  static inline bool ads_enabled = true;
-  static inline int base_reward = 250;
-  static inline int bonus_reward = 1000;
+  // Settings shared by the whole run (remote settings may change the rewards):
+  // true, 250 and 1000 when a run starts.
+  static bool& ads_enabled();
+  static int& base_reward();
+  static int& bonus_reward();
   static inline const std::string GameName = "Sunvale";
   static inline const std::vector<std::string> Languages = {"es", "en", "de", "fr", "pt", "la", "ru", "it", "ko", "fa"};
 
@@ -73,6 +75,8 @@ class Main : public Singleton<Main> {
   static std::string BackTarget(const std::string& activeScene);
 
  private:
+  void ListenToPlays();
+  void StopListening();
   void CountTo(int from, float duration);
   void ShowStars(int amount);
   bool ChargeStars(int amount, float duration);

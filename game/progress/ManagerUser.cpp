@@ -9,7 +9,6 @@
 #include "engine/platform/LocaleInfo.h"
 #include "game/ads/Analytics.h"
 #include "game/ads/AnalyticsEvents.h"
-#include "game/menus/Desplegable.h"
 #include "game/progress/DeviceLanguage.h"
 #include "game/progress/Main.h"
 #include "game/progress/UserFile.h"
@@ -17,18 +16,23 @@
 
 using engine::Log;
 
-User ManagerUser::UserInfo;
-
 namespace {
 
-std::uint64_t stateRun = 0;
-bool savesFailing = false;  // the last save failed and said so: later failures stay quiet
+struct Profile {
+  User user;
+  engine::Event<const std::string&> languageChanged;
+  bool savesFailing = false;  // the last save failed and said so: later failures stay quiet
+};
+
+Profile& Current() { return engine::Runtime::Current().Service<Profile>(); }
 
 // The first save that fails says why; the progress stays in memory and every
 // later save tries again, and the first one that works says so.
 bool SaveFailed(const std::string& why) {
-  if (!savesFailing) Log::Error("ManagerUser: " + why + "; the progress is kept in memory and saved at the next save");
-  savesFailing = true;
+  Profile& profile = Current();
+  if (!profile.savesFailing)
+    Log::Error("ManagerUser: " + why + "; the progress is kept in memory and saved at the next save");
+  profile.savesFailing = true;
   return false;
 }
 
@@ -42,15 +46,9 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-// Static state belongs to one engine run; a new run (tests start many) starts clean.
-void ManagerUser::ResetIfNewRun() {
-  const engine::Runtime* rt = engine::Runtime::TryCurrent();
-  const std::uint64_t run = rt ? rt->id() : 0;
-  if (stateRun == run) return;
-  stateRun = run;
-  UserInfo = User{};
-  savesFailing = false;
-}
+User& ManagerUser::UserInfo() { return Current().user; }
+
+engine::Event<const std::string&>& ManagerUser::OnLanguageChanged() { return Current().languageChanged; }
 
 std::filesystem::path ManagerUser::SavePath() {
   const std::string& folder = engine::Device::dataFolder();
@@ -59,9 +57,8 @@ std::filesystem::path ManagerUser::SavePath() {
 }
 
 User& ManagerUser::DataLoad() {
-  ResetIfNewRun();
-  UserInfo = User{};
-  savesFailing = false;
+  UserInfo() = User{};
+  Current().savesFailing = false;
   const std::filesystem::path file = SavePath();
   UserFile::LoadResult loaded;
   if (file.empty())
@@ -70,32 +67,31 @@ User& ManagerUser::DataLoad() {
     loaded = UserFile::Load(file);  // makes the folder; an unreadable file is logged and kept aside
 
   if (loaded.status == UserFile::Status::Loaded) {
-    UserInfo = std::move(loaded.user);
+    UserInfo() = std::move(loaded.user);
   } else {
-    UserInfo.gamesCompleted.clear();
-    UserInfo.gamesUnlocked.clear();
-    UserInfo.Language = GetUserLanguage();
-    UserInfo.stickerPlaced.assign(Stickers::kStickerCount, false);
+    UserInfo().gamesCompleted.clear();
+    UserInfo().gamesUnlocked.clear();
+    UserInfo().Language = GetUserLanguage();
+    UserInfo().stickerPlaced.assign(Stickers::kStickerCount, false);
     if (!file.empty()) DataSave();
   }
-  ManagerSound::LanguageProvider = [] { return ManagerUser::UserInfo.Language; };
-  Log::Info("LANGUAGE: " + UserInfo.Language);
-  return UserInfo;
+  ManagerSound::LanguageProvider() = [] { return ManagerUser::UserInfo().Language; };
+  Log::Info("LANGUAGE: " + UserInfo().Language);
+  return UserInfo();
 }
 
 bool ManagerUser::DataSave() {
-  ResetIfNewRun();
   const std::filesystem::path file = SavePath();
   if (file.empty()) return SaveFailed("no data folder; the profile is not saved");
   std::string error;
-  if (!UserFile::Save(file, UserInfo, &error)) return SaveFailed("cannot save the profile: " + error);
-  if (savesFailing) Log::Info("ManagerUser: the profile is saved again");
-  savesFailing = false;
+  if (!UserFile::Save(file, UserInfo(), &error)) return SaveFailed("cannot save the profile: " + error);
+  Profile& profile = Current();
+  if (profile.savesFailing) Log::Info("ManagerUser: the profile is saved again");
+  profile.savesFailing = false;
   return true;
 }
 
 void ManagerUser::DataErase() {
-  ResetIfNewRun();
   const std::filesystem::path file = SavePath();
   if (!file.empty()) UserFile::Erase(file);
 }
@@ -108,28 +104,26 @@ std::string ManagerUser::GetUserLanguage() {
 }
 
 void ManagerUser::ChangeLanguage(const std::string& lang) {
-  ResetIfNewRun();
   const auto& supported = Main::Languages;
   if (std::find(supported.begin(), supported.end(), lang) == supported.end()) {
     Log::Error("Language not found!");
     return;
   }
-  const std::string old = UserInfo.Language;
+  const std::string old = UserInfo().Language;
   Log::Info("Changing language from " + old + " to " + lang + ".");
   Analytics::Instance().LogEvent(AnalyticsEvents::language_change, {{"from", old}, {"to", lang}});
-  UserInfo.Language = lang;
+  UserInfo().Language = lang;
   DataSave();
   ManagerSound::UnloadNarrations();
-  ManagerSound::LoadNarrations(UserInfo.Language);
-  if (Desplegable* bar = Desplegable::Instance()) bar->UpdateLanguageText();
+  ManagerSound::LoadNarrations(UserInfo().Language);
+  OnLanguageChanged().Raise(lang);
 }
 
 void ManagerUser::PrintUserInfo() {
-  ResetIfNewRun();
-  Log::Info("Language: " + UserInfo.Language);
-  Log::Info(std::string("FirstTime: ") + TrueFalse(UserInfo.FirstTime));
-  Log::Info(std::string("Muted: ") + TrueFalse(UserInfo.Muted));
-  Log::Info(std::string("Advertisement: ") + TrueFalse(UserInfo.Advertisement));
-  Log::Info("Games Completed: " + Names(UserInfo.gamesCompleted));
-  Log::Info("Games Unlocked: " + Names(UserInfo.gamesUnlocked));
+  Log::Info("Language: " + UserInfo().Language);
+  Log::Info(std::string("FirstTime: ") + TrueFalse(UserInfo().FirstTime));
+  Log::Info(std::string("Muted: ") + TrueFalse(UserInfo().Muted));
+  Log::Info(std::string("Advertisement: ") + TrueFalse(UserInfo().Advertisement));
+  Log::Info("Games Completed: " + Names(UserInfo().gamesCompleted));
+  Log::Info("Games Unlocked: " + Names(UserInfo().gamesUnlocked));
 }

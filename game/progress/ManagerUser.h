@@ -5,13 +5,17 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "game/progress/User.h"
 
 class ManagerUser {
  public:
-  // The one profile of the run (Main::UserInfo points here). Back to the
-  // defaults when a new engine run begins.
-  static User UserInfo;
+  // The one profile of the run (Main::UserInfo points here); each engine run
+  // starts with the defaults.
+  static User& UserInfo();
+  // Raised with the new code once ChangeLanguage has switched and saved (the
+  // top bar relabels itself).
+  static engine::Event<const std::string&>& OnLanguageChanged();
 
   // Loads the saved profile, or makes a new one in the device language and
   // saves it at once. A file that cannot be read is kept aside as ".bad" and
@@ -25,7 +29,7 @@ class ManagerUser {
   // The supported code for the device's language; logs "Final language: <code>".
   static std::string GetUserLanguage();
   // Switches to one of Main::Languages (exact match), saves, reloads the
-  // narrations and refreshes the top bar. Anything else is refused with
+  // narrations and raises OnLanguageChanged. Anything else is refused with
   // "Language not found!" and changes nothing.
   static void ChangeLanguage(const std::string& lang);
   // The profile to the log, one line per field.
@@ -33,7 +37,4 @@ class ManagerUser {
 
   // <data folder>/Saves/UserInfo_Sunvale.binary; empty without a data folder.
   static std::filesystem::path SavePath();
-
- private:
-  static void ResetIfNewRun();
 };

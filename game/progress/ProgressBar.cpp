@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menus/Desplegable.h"
+#include "game/services/TopBar.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ void ProgressBar::Start() {
 }
 
 void ProgressBar::AlignUnderBackButton() {
-  Desplegable* bar = Desplegable::Instance();
-  engine::GameObject* button = bar ? bar->backButton.get() : nullptr;
+  engine::GameObject* button = TopBar::BackButton();
   if (!button) return;
   float x = button->transform().position().x;
   // The button is usually an interface element: its pivot, in design pixels,

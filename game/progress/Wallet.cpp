@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -14,16 +15,24 @@
 #include "game/services/ManagerSound.h"
 #include "game/services/Utils.h"
 
+namespace {
+struct CurrentWallet {
+  engine::Handle<Wallet> wallet;
+};
+}  // namespace
+
+engine::Handle<Wallet>& Wallet::instance() { return engine::Runtime::Current().Service<CurrentWallet>().wallet; }
+
 void Wallet::Awake() {
-  if (instance && instance.get() != this) {
+  if (instance() && instance().get() != this) {
     engine::Destroy(&gameObject());
     return;
   }
-  instance = this;
+  instance() = this;
 }
 
 void Wallet::OnEnable() {
-  if (instance.get() != this) return;
+  if (instance().get() != this) return;
   engine::SceneManager::sceneLoaded().RemoveOwner(this);
   engine::SceneManager::sceneLoaded().Add(
       this, [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
@@ -32,7 +41,7 @@ void Wallet::OnEnable() {
 void Wallet::OnDisable() { engine::SceneManager::sceneLoaded().RemoveOwner(this); }
 
 void Wallet::Start() {
-  if (instance.get() != this) return;
+  if (instance().get() != this) return;
   if (engine::GameObject* model = particlesModel.get()) {
     engine::GameObject& copy = engine::Instantiate(*model, &transform());
     copy.SetActive(true);

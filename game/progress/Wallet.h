@@ -24,7 +24,8 @@ class Scene;
 
 class Wallet : public engine::Component {
  public:
-  static inline engine::Handle<Wallet> instance;
+  // The run's one wallet; later copies destroy their object.
+  static engine::Handle<Wallet>& instance();
 
   // Scene settings.
   engine::Handle<engine::RectTransform> scoreObject;  // where coins land

@@ -7,66 +7,62 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 
-engine::Handle<engine::GameObject> ManagerSound::Source;
-float ManagerSound::VOLUME_GLOBAL = 1;
-float ManagerSound::VOLUME_BACKGROUND = 1;
-float ManagerSound::VOLUME_EFFECTS = 1;
-float ManagerSound::VOLUME_NARRATIONS = 1;
-float ManagerSound::MAX_GLOBAL = 1;
-float ManagerSound::MAX_BACKGROUND = 1;
-float ManagerSound::MAX_EFFECTS = 1;
-float ManagerSound::MAX_NARRATIONS = 1;
-bool ManagerSound::MUTED = false;
-int ManagerSound::CH_FIRST_FREE = 1;
-std::vector<ManagerSound::Clip> ManagerSound::Narrations;
-ManagerSound::SoundList ManagerSound::EffectsL;
-ManagerSound::SoundList ManagerSound::NarrationsL;
-ManagerSound::SoundList ManagerSound::BackgroundsL;
-std::array<ManagerSound::SoundList, ManagerSound::MAX_CHANNELS> ManagerSound::Channels;
-std::function<std::string()> ManagerSound::LanguageProvider;
-
 namespace {
-uint64_t stateRun = 0;
+
+struct SoundState {
+  engine::Handle<engine::GameObject> source;
+  float volumeGlobal = 1, volumeBackground = 1, volumeEffects = 1, volumeNarrations = 1;
+  float maxGlobal = 1, maxBackground = 1, maxEffects = 1, maxNarrations = 1;
+  bool muted = false;
+  int firstFree = 1;
+  std::vector<ManagerSound::Clip> narrations;
+  ManagerSound::SoundList effects, narrationSounds, backgrounds;
+  std::array<ManagerSound::SoundList, ManagerSound::MAX_CHANNELS> channels;
+  std::function<std::string()> languageProvider;
+};
+
+SoundState& State() { return engine::Runtime::Current().Service<SoundState>(); }
 
 void Remove(ManagerSound::SoundList& list, const ManagerSoundSource* sound) {
   std::erase_if(list, [sound](const ManagerSound::Sound& h) { return h.get() == sound; });
 }
+
 }  // namespace
 
-// Static state belongs to one engine run; a new run (tests start many) starts clean.
-void ManagerSound::ResetIfNewRun() {
-  const uint64_t run = engine::Runtime::Current().id();
-  if (stateRun == run) return;
-  stateRun = run;
-  Source.Reset();
-  VOLUME_GLOBAL = VOLUME_BACKGROUND = VOLUME_EFFECTS = VOLUME_NARRATIONS = 1;
-  MAX_GLOBAL = MAX_BACKGROUND = MAX_EFFECTS = MAX_NARRATIONS = 1;
-  MUTED = false;
-  CH_FIRST_FREE = 1;
-  Narrations.clear();
-  EffectsL.clear();
-  NarrationsL.clear();
-  BackgroundsL.clear();
-  for (SoundList& channel : Channels) channel.clear();
-}
+engine::Handle<engine::GameObject>& ManagerSound::Source() { return State().source; }
+float& ManagerSound::VOLUME_GLOBAL() { return State().volumeGlobal; }
+float& ManagerSound::VOLUME_BACKGROUND() { return State().volumeBackground; }
+float& ManagerSound::VOLUME_EFFECTS() { return State().volumeEffects; }
+float& ManagerSound::VOLUME_NARRATIONS() { return State().volumeNarrations; }
+float& ManagerSound::MAX_GLOBAL() { return State().maxGlobal; }
+float& ManagerSound::MAX_BACKGROUND() { return State().maxBackground; }
+float& ManagerSound::MAX_EFFECTS() { return State().maxEffects; }
+float& ManagerSound::MAX_NARRATIONS() { return State().maxNarrations; }
+bool& ManagerSound::MUTED() { return State().muted; }
+int& ManagerSound::CH_FIRST_FREE() { return State().firstFree; }
+std::vector<ManagerSound::Clip>& ManagerSound::Narrations() { return State().narrations; }
+ManagerSound::SoundList& ManagerSound::EffectsL() { return State().effects; }
+ManagerSound::SoundList& ManagerSound::NarrationsL() { return State().narrationSounds; }
+ManagerSound::SoundList& ManagerSound::BackgroundsL() { return State().backgrounds; }
+std::array<ManagerSound::SoundList, ManagerSound::MAX_CHANNELS>& ManagerSound::Channels() { return State().channels; }
+std::function<std::string()>& ManagerSound::LanguageProvider() { return State().languageProvider; }
 
 void ManagerSound::Init(engine::Handle<engine::GameObject> sourceModel, float backgroundMax, float effectMax,
                         float narrationMax, float globalMax) {
-  ResetIfNewRun();
-  Source = sourceModel;
-  MAX_BACKGROUND = backgroundMax;
-  MAX_EFFECTS = effectMax;
-  MAX_NARRATIONS = narrationMax;
-  MAX_GLOBAL = globalMax;
+  Source() = sourceModel;
+  MAX_BACKGROUND() = backgroundMax;
+  MAX_EFFECTS() = effectMax;
+  MAX_NARRATIONS() = narrationMax;
+  MAX_GLOBAL() = globalMax;
   SetGlobalVolume(1);
   SetEffectVolume(1);
   SetNarrationVolume(1);
   SetBackgroundVolume(1);
-  CH_FIRST_FREE = 1;
-  for (SoundList& channel : Channels) channel.clear();
-  EffectsL.clear();
-  NarrationsL.clear();
-  BackgroundsL.clear();
+  CH_FIRST_FREE() = 1;
+  for (SoundList& channel : Channels()) channel.clear();
+  EffectsL().clear();
+  NarrationsL().clear();
+  BackgroundsL().clear();
   LoadNarrations();
 }
 
@@ -87,7 +83,6 @@ ManagerSound::Sound ManagerSound::PlayNarration(std::string_view clipName) {
 }
 
 ManagerSound::Sound ManagerSound::PlaySound(Clip clip, bool looped, int channel, int priority, int type) {
-  ResetIfNewRun();
   if (!clip) {
     Error("clip is NULL.");
     return {};
@@ -96,12 +91,12 @@ ManagerSound::Sound ManagerSound::PlaySound(Clip clip, bool looped, int channel,
     Error("channel is (<0) or (>MAX_CHANNELS).");
     return {};
   }
-  if (!Source) {
+  if (!Source()) {
     Error("Source is NULL.");
     return {};
   }
 
-  engine::GameObject& object = engine::Instantiate(*Source);
+  engine::GameObject& object = engine::Instantiate(*Source());
   engine::SceneManager::DontDestroyOnLoad(object);
   // A model kept inactive in its scene still gives sounds that can play.
   object.SetActive(true);
@@ -110,22 +105,22 @@ ManagerSound::Sound ManagerSound::PlaySound(Clip clip, bool looped, int channel,
   if (!sound->source) sound->source = object.GetComponent<engine::AudioSource>();
   if (!sound->source) sound->source = &object.AddComponent<engine::AudioSource>();
 
-  SoundList* list = &EffectsL;
-  float volume = VOLUME_EFFECTS;
+  SoundList* list = &EffectsL();
+  float volume = VOLUME_EFFECTS();
   if (type == TYPE_NARRATION) {
-    list = &NarrationsL;
-    volume = VOLUME_NARRATIONS;
+    list = &NarrationsL();
+    volume = VOLUME_NARRATIONS();
   } else if (type == TYPE_BACKGROUND) {
-    list = &BackgroundsL;
-    volume = VOLUME_BACKGROUND;
+    list = &BackgroundsL();
+    volume = VOLUME_BACKGROUND();
   }
 
   sound->Init(std::move(clip), looped, channel, list);
-  sound->source->volume = VOLUME_GLOBAL * volume;
+  sound->source->volume = VOLUME_GLOBAL() * volume;
   const Sound handle(sound);
   list->push_back(handle);
 
-  SoundList& queue = Channels[static_cast<size_t>(channel)];
+  SoundList& queue = Channels()[static_cast<size_t>(channel)];
   if (priority & FLAG_CLEAR_CHANNEL) {
     StopChannel(channel);
     queue.push_back(handle);
@@ -139,16 +134,15 @@ ManagerSound::Sound ManagerSound::PlaySound(Clip clip, bool looped, int channel,
   }
   // With no flag the sound stays silent on no channel until StopType or StopSound.
 
-  if (channel == CH_FIRST_FREE) FindFree();
+  if (channel == CH_FIRST_FREE()) FindFree();
   return handle;
 }
 
 void ManagerSound::StopSound(Sound sound) {
-  ResetIfNewRun();
   ManagerSoundSource* s = sound.get();
   if (!s) return;
   const int channel = s->channel;
-  if (channel >= 0 && channel < MAX_CHANNELS) Remove(Channels[static_cast<size_t>(channel)], s);
+  if (channel >= 0 && channel < MAX_CHANNELS) Remove(Channels()[static_cast<size_t>(channel)], s);
   if (s->reference) Remove(*s->reference, s);
   HitNext(channel);
   // The object goes at the end of the frame; it falls silent now.
@@ -167,20 +161,18 @@ void ManagerSound::StopList(SoundList& list) {
 }
 
 void ManagerSound::StopType(int type, float /*duration*/) {
-  ResetIfNewRun();
   if (type == TYPE_BACKGROUND)
-    StopList(BackgroundsL);
+    StopList(BackgroundsL());
   else if (type == TYPE_EFFECT)
-    StopList(EffectsL);
+    StopList(EffectsL());
   else if (type == TYPE_NARRATION)
-    StopList(NarrationsL);
+    StopList(NarrationsL());
   // Any other code names no category and stops nothing.
 }
 
 void ManagerSound::StopChannel(int channel, float /*duration*/) {
-  ResetIfNewRun();
   if (channel < 0 || channel >= MAX_CHANNELS) return;
-  StopList(Channels[static_cast<size_t>(channel)]);
+  StopList(Channels()[static_cast<size_t>(channel)]);
 }
 
 void ManagerSound::StopAll(float duration) {
@@ -189,7 +181,7 @@ void ManagerSound::StopAll(float duration) {
 
 void ManagerSound::HitNext(int channel) {
   if (channel < 0 || channel >= MAX_CHANNELS) return;
-  SoundList& queue = Channels[static_cast<size_t>(channel)];
+  SoundList& queue = Channels()[static_cast<size_t>(channel)];
   // A head destroyed from outside the manager would block its queue for good.
   while (!queue.empty() && !queue.front()) queue.erase(queue.begin());
   if (queue.empty()) return;
@@ -201,11 +193,11 @@ void ManagerSound::HitNext(int channel) {
 
 void ManagerSound::FindFree() {
   for (int channel = 1; channel < MAX_CHANNELS; ++channel)
-    if (Channels[static_cast<size_t>(channel)].empty()) {
-      CH_FIRST_FREE = channel;
+    if (Channels()[static_cast<size_t>(channel)].empty()) {
+      CH_FIRST_FREE() = channel;
       return;
     }
-  CH_FIRST_FREE = 1;
+  CH_FIRST_FREE() = 1;
 }
 
 void ManagerSound::Error(std::string_view /*msg*/) {}

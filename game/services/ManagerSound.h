@@ -1,7 +1,8 @@
 #pragma once
 // The one way the game plays audio: background music, effects and narrations.
-// A static service: every sound is a copy of the model object `Source` that
-// survives scene changes and removes itself when it ends or is stopped.
+// A static service over state of the engine run: every sound is a copy of the
+// model object `Source` that survives scene changes and removes itself when it
+// ends or is stopped.
 //
 // Sounds are sorted twice. By category (background, effect, narration), which
 // sets their volume and lets callers stop a whole category; and by channel
@@ -50,18 +51,28 @@ class ManagerSound {
     Sound Play() const;
   };
 
-  static engine::Handle<engine::GameObject> Source;
-  static float VOLUME_GLOBAL, VOLUME_BACKGROUND, VOLUME_EFFECTS, VOLUME_NARRATIONS;
-  static float MAX_GLOBAL, MAX_BACKGROUND, MAX_EFFECTS, MAX_NARRATIONS;
-  static bool MUTED;
-  static int CH_FIRST_FREE;  // lowest empty channel from 1 found by the last FindFree
-  static std::vector<Clip> Narrations;
-  static SoundList EffectsL, NarrationsL, BackgroundsL;
-  static std::array<SoundList, MAX_CHANNELS> Channels;
+  // The state of one engine run; each run starts with full volumes, nothing
+  // playing and no narrations.
+  static engine::Handle<engine::GameObject>& Source();
+  static float& VOLUME_GLOBAL();
+  static float& VOLUME_BACKGROUND();
+  static float& VOLUME_EFFECTS();
+  static float& VOLUME_NARRATIONS();
+  static float& MAX_GLOBAL();
+  static float& MAX_BACKGROUND();
+  static float& MAX_EFFECTS();
+  static float& MAX_NARRATIONS();
+  static bool& MUTED();
+  static int& CH_FIRST_FREE();  // lowest empty channel from 1 found by the last FindFree
+  static std::vector<Clip>& Narrations();
+  static SoundList& EffectsL();
+  static SoundList& NarrationsL();
+  static SoundList& BackgroundsL();
+  static std::array<SoundList, MAX_CHANNELS>& Channels();
 
   // Where LoadNarrations() reads the user's language code; "en" until the
-  // profile's owner sets it. Kept across runs: it is wiring, not state.
-  static std::function<std::string()> LanguageProvider;
+  // profile's owner sets it for the run.
+  static std::function<std::string()>& LanguageProvider();
 
   static void Init(engine::Handle<engine::GameObject> sourceModel, float backgroundMax = 1, float effectMax = 1,
                    float narrationMax = 1, float globalMax = 1);
@@ -109,6 +120,5 @@ class ManagerSound {
   static void Error(std::string_view msg);
 
  private:
-  static void ResetIfNewRun();
   static void StopList(SoundList& list);
 };

@@ -3,19 +3,17 @@
 #include "engine/audio/AudioClip.h"
 #include "game/services/ManagerSound.h"
 
-void ManagerSound::LoadNarrations() { LoadNarrations(LanguageProvider ? LanguageProvider() : std::string("en")); }
+void ManagerSound::LoadNarrations() { LoadNarrations(LanguageProvider() ? LanguageProvider()() : std::string("en")); }
 
 void ManagerSound::LoadNarrations(const std::string& languageCode) {
-  ResetIfNewRun();
-  Narrations = engine::AudioClip::LoadFolder("Narrations/" + languageCode);
+  Narrations() = engine::AudioClip::LoadFolder("Narrations/" + languageCode);
 }
 
 void ManagerSound::UnloadNarrations() {
-  ResetIfNewRun();
   // Sounds still playing a narration keep their clip alive.
-  for (const Clip& clip : Narrations)
+  for (const Clip& clip : Narrations())
     if (clip) engine::AudioClip::Unload(clip->assetName());
-  Narrations.clear();
+  Narrations().clear();
 }
 
 ManagerSound::Clip ManagerSound::FindNarration(const Clip& clip) {
@@ -24,8 +22,7 @@ ManagerSound::Clip ManagerSound::FindNarration(const Clip& clip) {
 }
 
 ManagerSound::Clip ManagerSound::FindNarration(std::string_view clipName) {
-  ResetIfNewRun();
-  for (const Clip& narration : Narrations)
+  for (const Clip& narration : Narrations())
     if (narration && narration->name() == clipName) return narration;
   return nullptr;
 }

@@ -12,45 +12,40 @@ float ManagerSound::ClampedVolume(float volume) {
 }
 
 void ManagerSound::SetGlobalVolume(float v) {
-  ResetIfNewRun();
-  VOLUME_GLOBAL = ClampedVolume(MAX_GLOBAL * v);
+  VOLUME_GLOBAL() = ClampedVolume(MAX_GLOBAL() * v);
   UpdateMasterVolume();
 }
 
 void ManagerSound::SetBackgroundVolume(float v) {
-  ResetIfNewRun();
-  VOLUME_BACKGROUND = ClampedVolume(MAX_BACKGROUND * v);
-  UpdateTypeVolume(BackgroundsL, VOLUME_BACKGROUND);
+  VOLUME_BACKGROUND() = ClampedVolume(MAX_BACKGROUND() * v);
+  UpdateTypeVolume(BackgroundsL(), VOLUME_BACKGROUND());
 }
 
 void ManagerSound::SetEffectVolume(float v) {
-  ResetIfNewRun();
-  VOLUME_EFFECTS = ClampedVolume(MAX_EFFECTS * v);
-  UpdateTypeVolume(EffectsL, VOLUME_EFFECTS);
+  VOLUME_EFFECTS() = ClampedVolume(MAX_EFFECTS() * v);
+  UpdateTypeVolume(EffectsL(), VOLUME_EFFECTS());
 }
 
 void ManagerSound::SetNarrationVolume(float v) {
-  ResetIfNewRun();
-  VOLUME_NARRATIONS = ClampedVolume(MAX_NARRATIONS * v);
-  UpdateTypeVolume(NarrationsL, VOLUME_NARRATIONS);
+  VOLUME_NARRATIONS() = ClampedVolume(MAX_NARRATIONS() * v);
+  UpdateTypeVolume(NarrationsL(), VOLUME_NARRATIONS());
 }
 
 void ManagerSound::UpdateMasterVolume() {
-  UpdateTypeVolume(BackgroundsL, VOLUME_BACKGROUND);
-  UpdateTypeVolume(EffectsL, VOLUME_EFFECTS);
-  UpdateTypeVolume(NarrationsL, VOLUME_NARRATIONS);
+  UpdateTypeVolume(BackgroundsL(), VOLUME_BACKGROUND());
+  UpdateTypeVolume(EffectsL(), VOLUME_EFFECTS());
+  UpdateTypeVolume(NarrationsL(), VOLUME_NARRATIONS());
 }
 
 void ManagerSound::UpdateTypeVolume(SoundList& list, float volume) {
   for (const Sound& sound : list)
-    if (sound && sound->source) sound->source->volume = VOLUME_GLOBAL * volume;
+    if (sound && sound->source) sound->source->volume = VOLUME_GLOBAL() * volume;
 }
 
 bool ManagerSound::Mute() {
-  ResetIfNewRun();
-  MUTED = !MUTED;
-  SetBackgroundVolume(MUTED ? 0.0f : 1.0f);
-  return MUTED;
+  MUTED() = !MUTED();
+  SetBackgroundVolume(MUTED() ? 0.0f : 1.0f);
+  return MUTED();
 }
 
 bool ManagerSound::Muted() {

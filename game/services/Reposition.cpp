@@ -4,14 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menus/Desplegable.h"
+#include "game/services/TopBar.h"
 
 void Reposition::Start() {
   if (!rectTransform) rectTransform = GetComponent<engine::RectTransform>();
   if (!backButton) {
-    Desplegable* bar = Desplegable::Instance();
-    if (engine::GameObject* button = bar ? bar->backButton.get() : nullptr)
-      backButton = button->GetComponent<engine::RectTransform>();
+    if (engine::GameObject* button = TopBar::BackButton()) backButton = button->GetComponent<engine::RectTransform>();
   }
   engine::RectTransform* mine = rectTransform.get();
   engine::RectTransform* target = backButton.get();

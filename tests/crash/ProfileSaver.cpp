@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
 #include "game/progress/ManagerUser.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetQuiet(true);
   engine::Device::SetDataFolder(argv[1]);
+  engine::Runtime run;  // the profile in memory belongs to an engine run
   User& user = ManagerUser::DataLoad();
   for (;;) {
     ++user.starsAmount;

@@ -1,8 +1,8 @@
 #pragma once
 // The start-up scene on the headless harness, with the game's three network
 // addresses pointed at a real HTTP server on 127.0.0.1 that the test owns
-// (or at nothing). Main's shared rewards and ads switch are put back to the
-// hub's defaults for every test, as a fresh launch has them.
+// (or at nothing). Each harness is a new engine run, so Main's shared rewards
+// and ads switch start at the hub's defaults, as a fresh launch has them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,9 +26,6 @@ namespace nettest {
 class NetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Main::ads_enabled = true;
-    Main::base_reward = 250;
-    Main::bonus_reward = 1000;
     engine::SceneRegistry::Instance().Clear();
     game::RegisterScenes();
     if (!settingsPath) settingsPath = engine::Settings::path();
@@ -39,9 +36,6 @@ class NetTest : public ::testing::Test {
     // The harness leaves its settings file named; it goes with the folder.
     if (settingsPath) engine::Settings::SetPath(*settingsPath);
     engine::Settings::Reload();
-    Main::ads_enabled = true;
-    Main::base_reward = 250;
-    Main::bonus_reward = 1000;
   }
 
   // Starts a harness whose settings lay `overrides` over the shipped ones.

@@ -33,8 +33,8 @@ class OfflineTest : public nettest::NetTest {
     h->RunSeconds(1);
     if (!h->Tap("Orrin")) return {menu, -1};
     const bool hub = h->RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Orrin&Sprocket"; }, 10);
-    EXPECT_EQ(Main::base_reward, 250);
-    EXPECT_EQ(Main::bonus_reward, 1000);
+    EXPECT_EQ(Main::base_reward(), 250);
+    EXPECT_EQ(Main::bonus_reward(), 1000);
     EXPECT_FALSE(AdsManager::Instance() && AdsManager::Instance()->_crossPromoManager &&
                  AdsManager::Instance()->_crossPromoManager->IsCrossPromoReady());
     return {menu, hub ? engine::Time::frameCount : -1};

@@ -61,9 +61,9 @@ TEST_F(RemoteConfigTest, FetchedValuesReachTheAdManagerAndTheHub) {
     Settle();
     for (const std::string& line : c.lines) EXPECT_TRUE(h->HasLog(line)) << line;
     EXPECT_FLOAT_EQ(Cooldown(), c.cooldown);
-    EXPECT_EQ(Main::base_reward, c.base);
-    EXPECT_EQ(Main::bonus_reward, c.bonus);
-    EXPECT_EQ(Main::ads_enabled, c.adsEnabled);
+    EXPECT_EQ(Main::base_reward(), c.base);
+    EXPECT_EQ(Main::bonus_reward(), c.bonus);
+    EXPECT_EQ(Main::ads_enabled(), c.adsEnabled);
     EXPECT_FALSE(h->HasLog("Fetch encountered an error."));
   }
   EXPECT_EQ(server.Count("/config.json"), 3);
@@ -114,9 +114,9 @@ TEST_F(RemoteConfigTest, EveryFailureIsLoggedAndChangesNothing) {
     for (const std::string& line : c.lines) EXPECT_TRUE(h->HasLog(line)) << line;
     EXPECT_FALSE(h->HasLog("Remote data loaded and ready"));
     EXPECT_FLOAT_EQ(Cooldown(), 15);
-    EXPECT_EQ(Main::base_reward, 250);
-    EXPECT_EQ(Main::bonus_reward, 1000);
-    EXPECT_TRUE(Main::ads_enabled);
+    EXPECT_EQ(Main::base_reward(), 250);
+    EXPECT_EQ(Main::bonus_reward(), 1000);
+    EXPECT_TRUE(Main::ads_enabled());
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(RemoteConfigTest, NoAddressMeansNoFetchAndTheOfflineGame) {
   EXPECT_EQ(engine::Http::pending(), 0);
   h->RunSeconds(1);
   EXPECT_FLOAT_EQ(Cooldown(), 15);
-  EXPECT_EQ(Main::base_reward, 250);
+  EXPECT_EQ(Main::base_reward(), 250);
 }
 
 }  // namespace

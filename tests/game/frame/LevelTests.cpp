@@ -69,9 +69,9 @@ TEST_F(LevelTest, StartResetsAndLogsTheAnalyticsEvent) {
 
 TEST_F(LevelTest, TheLastRoundEndsInVictoryWithoutNext2) {
   std::vector<int> raised;
-  int id = Level::OnNext.Add([&](Level& l) { raised.push_back(l.currentLevel); });
+  int id = Level::OnNext().Add([&](Level& l) { raised.push_back(l.currentLevel); });
   for (int i = 0; i < 5; ++i) game->Next();
-  Level::OnNext.Remove(id);
+  Level::OnNext().Remove(id);
   EXPECT_EQ(game->nexts, 4);
   EXPECT_EQ(game->ends, 1);
   EXPECT_TRUE(game->victory);
@@ -94,8 +94,8 @@ TEST_F(LevelTest, TheLastRoundEndsInVictoryWithoutNext2) {
 TEST_F(LevelTest, ScoreFloorsAtZeroAfterRaisingAndCongratulatesOncePerGap) {
   std::vector<int> seen;
   int congrats = 0;
-  int a = Level::OnScore.Add([&](Level& l) { seen.push_back(l.score); });
-  int b = Level::OnCongrats.Add([&](Level&) { ++congrats; });
+  int a = Level::OnScore().Add([&](Level& l) { seen.push_back(l.score); });
+  int b = Level::OnCongrats().Add([&](Level&) { ++congrats; });
   game->AddScore(3);
   game->AddScore(-10);
   EXPECT_EQ(seen.back(), -7);  // listeners see it before the floor
@@ -107,8 +107,8 @@ TEST_F(LevelTest, ScoreFloorsAtZeroAfterRaisingAndCongratulatesOncePerGap) {
   EXPECT_EQ(game->currentGap, 0);
   game->AddScore(100);
   EXPECT_EQ(congrats, 2);
-  Level::OnScore.Remove(a);
-  Level::OnCongrats.Remove(b);
+  Level::OnScore().Remove(a);
+  Level::OnCongrats().Remove(b);
 }
 
 TEST_F(LevelTest, WrongAnswersFlashRedAndGoodOnesLeaveTheFaderAlone) {
@@ -167,7 +167,7 @@ TEST_F(LevelTest, AGamesOwnStepReplacesTheFrameStepUntilRestart) {
 }
 
 TEST_F(LevelTest, AVictoryIsRecordedOnceThenTheFinishScreenIsAsked) {
-  User& user = ManagerUser::UserInfo;
+  User& user = ManagerUser::UserInfo();
   game->End(true);
   game->Restart();
   game->End(true);
@@ -179,7 +179,7 @@ TEST_F(LevelTest, AVictoryIsRecordedOnceThenTheFinishScreenIsAsked) {
 TEST_F(LevelTest, BalanceChangesSaveAtOnceAndTheCounterFollows) {
   Main* main = Main::Instance();
   ASSERT_NE(main, nullptr);
-  User& user = ManagerUser::UserInfo;
+  User& user = ManagerUser::UserInfo();
   ASSERT_EQ(user.starsAmount, 5000);
   main->AddAmount(250, 0.1f);
   EXPECT_EQ(user.starsAmount, 5250);  // stored before the count runs

@@ -51,7 +51,7 @@ class TicTacToeTest : public GameSceneTest {
   }
   int OwnClicks() const {
     Controller* c = game();
-    return static_cast<int>(std::count_if(ManagerSound::EffectsL.begin(), ManagerSound::EffectsL.end(),
+    return static_cast<int>(std::count_if(ManagerSound::EffectsL().begin(), ManagerSound::EffectsL().end(),
                                           [c](auto& s) { return s && s->clip == c->ownClick; }));
   }
   int Lines(const std::string& text) const {

@@ -175,10 +175,10 @@ TEST_F(DesplegableTest, SoundButtonTogglesTheMusicAndSwapsItsPicture) {
   bar.SetMode(Desplegable::OPTIONS);
   bar.CallbackOptions();
   FinishSlide(bar);
-  const bool mutedBefore = ManagerSound::MUTED;
+  const bool mutedBefore = ManagerSound::MUTED();
   for (int tap = 1; tap <= 2; ++tap) {
     ASSERT_TRUE(h->Tap("SoundButton")) << h->lastError();
-    bool muted = ManagerSound::MUTED;
+    bool muted = ManagerSound::MUTED();
     EXPECT_EQ(muted, tap % 2 == 1 ? !mutedBefore : mutedBefore);
     EXPECT_EQ(bar.soundButtonimage->sprite, muted ? bar.musicOffSprite : bar.musicOnSprite);
   }
@@ -190,8 +190,8 @@ TEST_F(DesplegableTest, BackAndLanguageRaiseTheirEventsForTheRunThatListens) {
   bar.CallbackBack();  // nobody listens yet: nothing happens
   bar.CallbackLanguage();
   int back = 0, language = 0;
-  Desplegable::ClickBack.Add([&back] { ++back; });
-  Desplegable::ClickLanguage.Add([&language] { ++language; });
+  Desplegable::ClickBack().Add([&back] { ++back; });
+  Desplegable::ClickLanguage().Add([&language] { ++language; });
 
   bar.SetMode(Desplegable::BACK);
   ASSERT_TRUE(h->Tap("BackButton")) << h->lastError();
@@ -207,8 +207,9 @@ TEST_F(DesplegableTest, BackAndLanguageRaiseTheirEventsForTheRunThatListens) {
 
   // The listeners belong to this run: the next one starts with none.
   h.reset();
-  EXPECT_TRUE(Desplegable::ClickBack.Empty());
-  EXPECT_TRUE(Desplegable::ClickLanguage.Empty());
+  h = std::make_unique<TestHarness>();
+  EXPECT_TRUE(Desplegable::ClickBack().Empty());
+  EXPECT_TRUE(Desplegable::ClickLanguage().Empty());
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST_F(HubTest, EveryHubListsItsGamesWithIconsPadlocksAndItsIntroOncePerRun) {
     Open(hub.scene);
     EXPECT_TRUE(Desplegable::Instance()->backButton->activeInHierarchy());
     EXPECT_FALSE(Desplegable::Instance()->optionsButton->activeInHierarchy());
-    EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL, hub.intro));
-    EXPECT_TRUE(IsPlaying(ManagerSound::BackgroundsL, "music_menu"));
+    EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL(), hub.intro));
+    EXPECT_TRUE(IsPlaying(ManagerSound::BackgroundsL(), "music_menu"));
     EXPECT_EQ(Main::Instance()->gamePrice, 500);
     SubMenu& controller = Hub();
     EXPECT_EQ(controller.namesScenes, hub.games);
@@ -86,7 +86,7 @@ TEST_F(HubTest, EveryHubListsItsGamesWithIconsPadlocksAndItsIntroOncePerRun) {
     // A second visit in the same run stays quiet.
     ManagerSound::StopType(ManagerSound::TYPE_NARRATION);
     Open(hub.scene);
-    EXPECT_FALSE(IsPlaying(ManagerSound::NarrationsL, hub.intro));
+    EXPECT_FALSE(IsPlaying(ManagerSound::NarrationsL(), hub.intro));
   }
 }
 
@@ -95,10 +95,10 @@ TEST_F(HubTest, AFreshProfileOpensAPadlockPaysStarsSavesAndStartsTheGameTwoSecon
   Start("Menu");
   ASSERT_EQ(Profile().starsAmount, 5000);
   ASSERT_TRUE(h->Tap("Hollis")) << h->lastError();
-  EXPECT_TRUE(AnyPlayingStartsWith(ManagerSound::EffectsL, "hollis_win_"));
+  EXPECT_TRUE(AnyPlayingStartsWith(ManagerSound::EffectsL(), "hollis_win_"));
   ASSERT_TRUE(ReachScene("Hollis&Pumble"));
   h->Step();
-  EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL, "hub_hollis_intro"));
+  EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL(), "hub_hollis_intro"));
   // The cover fades out and goes.
   ASSERT_TRUE(h->RunUntil([] { return GameObject::Find("Transition") == nullptr; }, 2));
   ASSERT_TRUE(Padlock("Tic-Tac-Toe").activeInHierarchy());
@@ -190,7 +190,7 @@ TEST_F(HubTest, LilaOpensHerGamesThroughTheTransitionAndShowsHowToPlayInHerPopUp
   ASSERT_TRUE(h->Tap("PopUpButton")) << h->lastError();
   EXPECT_TRUE(popUp.activeSelf());
   EXPECT_FALSE(buttons.activeSelf());
-  EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL, "hub_lila_popup"));
+  EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL(), "hub_lila_popup"));
   ASSERT_TRUE(h->Tap("PopUpClose")) << h->lastError();
   EXPECT_FALSE(popUp.activeSelf());
   EXPECT_TRUE(buttons.activeSelf());

@@ -45,7 +45,7 @@ class LanguageTest : public ::testing::Test {
     model.AddComponent<ManagerSoundSource>().source = &source;
     ManagerSound::Init(engine::Handle<engine::GameObject>(model));
     ManagerSound::LoadNarrations("en");
-    MenuControler::menuIntro = false;
+    MenuControler::menuIntro() = false;
   }
   void TearDown() override {
     Language::OnLanguageChange.Clear();
@@ -81,7 +81,7 @@ class LanguageTest : public ::testing::Test {
   }
 
   static bool NarrationPlaying(const std::string& clip) {
-    for (const auto& sound : ManagerSound::NarrationsL)
+    for (const auto& sound : ManagerSound::NarrationsL())
       if (sound && sound->clip && sound->clip->name() == clip && sound->source && sound->source->isPlaying())
         return true;
     return false;

@@ -174,7 +174,7 @@ TEST_F(LanguageTest, ChoosingALanguageChangesTheProfileTellsListenersAndReloadsT
     Language::OnLanguageChange.Add([&](const std::string& code) {
       heard.push_back(code);
       // Raised after the profile changed and before the screen's own line.
-      EXPECT_EQ(ManagerUser::UserInfo.Language, c.languageAfter);
+      EXPECT_EQ(ManagerUser::UserInfo().Language, c.languageAfter);
       EXPECT_FALSE(h->HasLog("Language changed to: "));
     });
 
@@ -184,7 +184,7 @@ TEST_F(LanguageTest, ChoosingALanguageChangesTheProfileTellsListenersAndReloadsT
       screen.CallbackLenguageButton(c.code);
 
     EXPECT_EQ(heard, std::vector<std::string>{c.code});
-    EXPECT_EQ(ManagerUser::UserInfo.Language, c.languageAfter);
+    EXPECT_EQ(ManagerUser::UserInfo().Language, c.languageAfter);
     EXPECT_FALSE(NarrationPlaying("language_choose"));
     EXPECT_FALSE(Overlay::overlayOpened);
     const int changed = LogIndex("[info] Language changed to: " + c.code);

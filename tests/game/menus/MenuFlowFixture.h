@@ -82,7 +82,7 @@ class MenuFlowTest : public ::testing::Test {
     return h->RunUntil([scene] { return Active() == scene; }, seconds);
   }
 
-  static User& Profile() { return ManagerUser::UserInfo; }
+  static User& Profile() { return ManagerUser::UserInfo(); }
 
   // Names of the clips of the live sounds of one of the sound manager's lists.
   static std::vector<std::string> Playing(const ManagerSound::SoundList& list) {

@@ -23,26 +23,26 @@ TEST_F(MenuTest, StartOffersTheOptionsAndPlaysTheIntroOncePerRunAndTheMusicUntil
   EXPECT_FALSE(bar.backButton->activeInHierarchy());
   for (const char* name : {"Orrin", "Hollis", "Lila", "Sprocket", "Pumble", "Nutmeg", "Stickers", "PrivacyButton"})
     EXPECT_NE(GameObject::Find(name), nullptr) << name;
-  EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL, "menu_intro"));
-  ASSERT_TRUE(IsPlaying(ManagerSound::BackgroundsL, "music_menu"));
-  ManagerSoundSource* music = ManagerSound::BackgroundsL.back().get();
+  EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL(), "menu_intro"));
+  ASSERT_TRUE(IsPlaying(ManagerSound::BackgroundsL(), "music_menu"));
+  ManagerSoundSource* music = ManagerSound::BackgroundsL().back().get();
 
   // Back from a hub: no intro, the same music goes on.
   ManagerSound::StopType(ManagerSound::TYPE_NARRATION);
   Open("Hollis&Pumble");
   Open("Menu");
-  EXPECT_FALSE(IsPlaying(ManagerSound::NarrationsL, "menu_intro"));
-  ASSERT_EQ(ManagerSound::BackgroundsL.size(), 1u);
-  EXPECT_EQ(ManagerSound::BackgroundsL.back().get(), music);
+  EXPECT_FALSE(IsPlaying(ManagerSound::NarrationsL(), "menu_intro"));
+  ASSERT_EQ(ManagerSound::BackgroundsL().size(), 1u);
+  EXPECT_EQ(ManagerSound::BackgroundsL().back().get(), music);
 
   // A game stopped the menu music, as every game's start does: it starts again.
   RegisterStandIn("Tetris");
   Open("Tetris");
-  MenuControler::playingBgMusic = false;
+  MenuControler::playingBgMusic() = false;
   ManagerSound::StopType(ManagerSound::TYPE_BACKGROUND);
   Open("Menu");
-  EXPECT_TRUE(IsPlaying(ManagerSound::BackgroundsL, "music_menu"));
-  EXPECT_FALSE(IsPlaying(ManagerSound::NarrationsL, "menu_intro"));
+  EXPECT_TRUE(IsPlaying(ManagerSound::BackgroundsL(), "music_menu"));
+  EXPECT_FALSE(IsPlaying(ManagerSound::NarrationsL(), "menu_intro"));
 }
 
 TEST_F(MenuTest, EachHeroOrTheirDinosaurPlaysTheHeroVoiceAndOpensTheirHub) {
@@ -56,7 +56,7 @@ TEST_F(MenuTest, EachHeroOrTheirDinosaurPlaysTheHeroVoiceAndOpensTheirHub) {
     SCOPED_TRACE(c.tap);
     Start("Menu");
     ASSERT_TRUE(h->Tap(c.tap)) << h->lastError();
-    EXPECT_TRUE(AnyPlayingStartsWith(ManagerSound::EffectsL, c.voice));
+    EXPECT_TRUE(AnyPlayingStartsWith(ManagerSound::EffectsL(), c.voice));
     EXPECT_TRUE(Menu().loadingScene);
     ASSERT_TRUE(ReachScene(c.hub));
     h->Step();
@@ -123,7 +123,7 @@ TEST_F(MenuTest, TheAlbumAndThePrivacyGateOpenOnlyWhenTheBuildHasThem) {
   EXPECT_TRUE(ParentalControl::solutionCallback != nullptr);  // what a right answer opens
   EXPECT_EQ(Active(), "Menu");
   ASSERT_TRUE(h->Tap("Stickers")) << h->lastError();
-  EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL, "menu_stickers"));
+  EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL(), "menu_stickers"));
   EXPECT_TRUE(ReachScene("Stickers"));
 }
 

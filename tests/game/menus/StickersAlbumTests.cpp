@@ -54,14 +54,14 @@ class StickersAlbumTest : public ::testing::Test {
 
   // Opens the album with `won` stickers won and the given ones placed.
   Stickers::Controller& Open(int won, std::initializer_list<int> placed = {}) {
-    ManagerUser::UserInfo.stickersUnblocked = won;
-    for (int n : placed) ManagerUser::UserInfo.stickerPlaced[static_cast<size_t>(n)] = true;
+    ManagerUser::UserInfo().stickersUnblocked = won;
+    for (int n : placed) ManagerUser::UserInfo().stickerPlaced[static_cast<size_t>(n)] = true;
     return Reopen();
   }
   Stickers::Controller& Reopen() {
     EXPECT_TRUE(h->LoadScene("Stickers")) << h->lastError();
     h->Step(2);
-    auto* album = Stickers::Sticker::cc.get();
+    auto* album = Stickers::Sticker::cc().get();
     if (!album || !album->started()) throw std::runtime_error("the album did not start");
     return *album;
   }
@@ -81,7 +81,7 @@ class StickersAlbumTest : public ::testing::Test {
   }
   static bool Active(const std::string& name) { return GameObject::Find(name) != nullptr; }
   static bool EffectPlaying(const Main::Clip& clip) {
-    return std::any_of(ManagerSound::EffectsL.begin(), ManagerSound::EffectsL.end(),
+    return std::any_of(ManagerSound::EffectsL().begin(), ManagerSound::EffectsL().end(),
                        [&](const ManagerSound::Sound& s) { return s && s->clip == clip; });
   }
   static User Stored() {
@@ -95,9 +95,9 @@ class StickersAlbumTest : public ::testing::Test {
 };
 
 TEST_F(StickersAlbumTest, OpensOnTheFirstPageWithTheBackButtonAndNoStarsCounter) {
-  MenuControler::playingBgMusic = true;
+  MenuControler::playingBgMusic() = true;
   Stickers::Controller& album = Open(3);
-  EXPECT_FALSE(MenuControler::playingBgMusic);
+  EXPECT_FALSE(MenuControler::playingBgMusic());
   EXPECT_TRUE(Active("BackButton"));
   EXPECT_FALSE(Active("OptionsButton"));
   EXPECT_EQ(album.indexPage, 0);
@@ -214,7 +214,7 @@ TEST_F(StickersAlbumTest, AWonStickerStaysOnlyOnItsOwnPlaceAndIsSaved) {
 
 TEST_F(StickersAlbumTest, PlacingBurstsStarsAtTheFinger) {
   Open(1);
-  ParticleSystem* stars = Wallet::instance->starsPS.get();
+  ParticleSystem* stars = Wallet::instance()->starsPS.get();
   ASSERT_NE(stars, nullptr);
   const int before = stars->particleCount();
   ASSERT_TRUE(Drag("PanelSticker0", "Sticker0"));
@@ -231,7 +231,7 @@ TEST_F(StickersAlbumTest, AStickerNotWonCannotBePickedUp) {
   EXPECT_TRUE(Active("PanelSticker3"));
   EXPECT_FALSE(ShowsSticker("PanelSticker3"));
   EXPECT_FALSE(ShowsSticker("Sticker3"));
-  EXPECT_FALSE(ManagerUser::UserInfo.stickerPlaced[3]);
+  EXPECT_FALSE(ManagerUser::UserInfo().stickerPlaced[3]);
 }
 
 TEST_F(StickersAlbumTest, ArrowsTurnThePagesAndHideAtTheEnds) {
@@ -246,7 +246,7 @@ TEST_F(StickersAlbumTest, ArrowsTurnThePagesAndHideAtTheEnds) {
   // The second page shows its own stickers: 12 to 19 are won.
   for (int n = 12; n < 24; ++n) EXPECT_EQ(ShowsSticker("PanelSticker" + std::to_string(n)), n < 20) << n;
   ASSERT_TRUE(Drag("PanelSticker13", "Sticker13"));
-  EXPECT_TRUE(ManagerUser::UserInfo.stickerPlaced[13]);
+  EXPECT_TRUE(ManagerUser::UserInfo().stickerPlaced[13]);
 
   for (int page = 2; page < 10; ++page) ASSERT_TRUE(h->Tap("RightArrow")) << page;
   EXPECT_EQ(album.indexPage, 9);

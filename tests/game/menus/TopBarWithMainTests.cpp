@@ -35,14 +35,14 @@ TEST_F(TopBarWithMainTest, ClicksSoundAndTheLabelFollowsTheProfileLanguage) {
   Desplegable& bar = StartHub();
   ASSERT_NE(Main::Instance(), nullptr);
   // The hub listened before the bar existed; the bar's start keeps its listeners.
-  EXPECT_FALSE(Desplegable::ClickBack.Empty());
-  EXPECT_FALSE(Desplegable::ClickLanguage.Empty());
+  EXPECT_FALSE(Desplegable::ClickBack().Empty());
+  EXPECT_FALSE(Desplegable::ClickLanguage().Empty());
 
   bar.SetMode(Desplegable::OPTIONS);
-  const size_t effects = ManagerSound::EffectsL.size();
+  const size_t effects = ManagerSound::EffectsL().size();
   bar.CallbackOptions();
-  ASSERT_EQ(ManagerSound::EffectsL.size(), effects + 1);
-  EXPECT_EQ(ManagerSound::EffectsL.back()->clip, Main::Instance()->clickButtonMenu);
+  ASSERT_EQ(ManagerSound::EffectsL().size(), effects + 1);
+  EXPECT_EQ(ManagerSound::EffectsL().back()->clip, Main::Instance()->clickButtonMenu);
 
   EXPECT_EQ(bar.languageText->text, "EN");
   ManagerUser::ChangeLanguage("fr");

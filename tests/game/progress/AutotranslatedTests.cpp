@@ -46,7 +46,7 @@ class AutotranslatedTest : public ::testing::Test {
 
   // Loads the scene; the object has been built and woken, not started.
   GameObject& Load(const std::string& language, std::function<void(GameObject&)> fill) {
-    ManagerUser::UserInfo.Language = language;
+    ManagerUser::UserInfo().Language = language;
     // A new name each time: loading the active scene's name would find it loaded.
     const std::string name = "Localised" + std::to_string(++loads_);
     SceneRegistry::Instance().Register(name, [fill](Scene& scene) {
@@ -156,12 +156,12 @@ TEST_F(AutotranslatedTest, RichTextUpdateTextAppliesAtOnceAndCancelsThePendingSt
   localised.UpdateText();
   EXPECT_EQ(Label(item), "Hallo");
   // Had the start still been pending, it would now pick the French text.
-  ManagerUser::UserInfo.Language = "fr";
+  ManagerUser::UserInfo().Language = "fr";
   h->Step(3);
   EXPECT_EQ(Label(item), "Hallo");
   localised.UpdateText();
   EXPECT_EQ(Label(item), "Bonjour");
-  ManagerUser::UserInfo.Language = "it";
+  ManagerUser::UserInfo().Language = "it";
   localised.UpdateText();
   EXPECT_EQ(Label(item), "Bonjour");
   EXPECT_EQ(Warnings(), Strings{"AutotranslatedRichText: Language not found (it)"});

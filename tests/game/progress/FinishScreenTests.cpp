@@ -122,7 +122,7 @@ class FinishScreenTest : public ::testing::Test {
   static bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
   static bool Shown(const Handle<GameObject>& go) { return go && go->activeInHierarchy(); }
   static std::string Sprite(const Image* i) { return i ? i->sprite.picture : ""; }
-  int Balance() const { return ManagerUser::UserInfo.starsAmount; }
+  int Balance() const { return ManagerUser::UserInfo().starsAmount; }
   User Saved() const { return UserFile::Load(UserFile::PathIn(Device::dataFolder(), "Sunvale")).user; }
   static std::string Current(GameObject& figure, int part) {
     auto* rig = figure.transform().GetChild(part)->gameObject().GetComponent<SkeletonAnimation>();
@@ -152,7 +152,7 @@ TEST_F(FinishScreenTest, AVictoryCelebratesThenAwardsTheNextStickerAndOffersTheP
   EXPECT_FALSE(Shown(s.replayParent));
 
   // 0.5 s in: a hundred stars burst; 2 s in: the sparkles play and the sticker spins in.
-  ParticleSystem& burst = *Wallet::instance->starsPS;
+  ParticleSystem& burst = *Wallet::instance()->starsPS;
   EXPECT_EQ(burst.particleCount(), 0);
   ASSERT_TRUE(h->RunUntil([&] { return burst.particleCount() > 0; }, 1));
   EXPECT_EQ(burst.particleCount(), FinishScreen::kVictoryStars);
@@ -172,11 +172,11 @@ TEST_F(FinishScreenTest, AVictoryCelebratesThenAwardsTheNextStickerAndOffersTheP
   EXPECT_FLOAT_EQ(panel.transform().localPosition().x, s.initialCharacterPosX);
   EXPECT_FLOAT_EQ(s.stickerImg->transform().localRotation(), 0);
   EXPECT_FLOAT_EQ(s.stickerBg->transform().localScale().x, 1);
-  EXPECT_EQ(ManagerUser::UserInfo.stickersUnblocked, 0);  // not before the sticker has been shown
+  EXPECT_EQ(ManagerUser::UserInfo().stickersUnblocked, 0);  // not before the sticker has been shown
 
   // Held 4 s, then the sticker goes, the reward shows alone in the middle and the sticker is saved.
   ASSERT_TRUE(h->RunUntil([&] { return Shown(s.coinsParent); }, 4.2));
-  EXPECT_EQ(ManagerUser::UserInfo.stickersUnblocked, 1);
+  EXPECT_EQ(ManagerUser::UserInfo().stickersUnblocked, 1);
   EXPECT_EQ(Saved().stickersUnblocked, 1);
   EXPECT_TRUE(Shown("RewardButton"));
   EXPECT_FALSE(Shown("VideoRewardButton"));
@@ -189,7 +189,7 @@ TEST_F(FinishScreenTest, AVictoryCelebratesThenAwardsTheNextStickerAndOffersTheP
 }
 
 TEST_F(FinishScreenTest, TheRewardFliesIntoTheCounterOnceWhicheverButtonsAreTapped) {
-  ManagerUser::UserInfo.stickersUnblocked = 115;  // straight to the reward
+  ManagerUser::UserInfo().stickersUnblocked = 115;  // straight to the reward
   FinishScreen& s = End(true);
   ASSERT_TRUE(h->RunUntil([&] { return Shown("RewardButton"); }, 8));
   h->RunSeconds(0.6);
@@ -227,7 +227,7 @@ TEST_F(FinishScreenTest, TheVideoRewardPaysTheBonusOnlyForAWatchedVideo) {
         "kids": {"interstitial_fill": false, "video_fill": false}}}})");
     AdsManager& ads = *AdsManager::Instance();
     ASSERT_TRUE(h->RunUntil([&] { return ads.IsRewardedVideoReady(); }, 5));
-    ManagerUser::UserInfo.stickersUnblocked = 115;  // straight to the reward
+    ManagerUser::UserInfo().stickersUnblocked = 115;  // straight to the reward
     FinishScreen& s = End(true);
     EXPECT_TRUE(h->HasLog("I HAVE REWARDED VIDEO!!!!!!!!!"));
     EXPECT_TRUE(s.hasAD);
@@ -279,11 +279,11 @@ TEST_F(FinishScreenTest, ADefeatShowsTheSadFigureAndTheReplayPanelAtOnceWithNoSt
   EXPECT_EQ(Current(sad, 0), "idle_wrong");
   EXPECT_EQ(Current(sad, 1), "idle_wrong");
   h->RunSeconds(6);
-  EXPECT_EQ(Wallet::instance->starsPS->particleCount(), 0);
+  EXPECT_EQ(Wallet::instance()->starsPS->particleCount(), 0);
   EXPECT_FALSE(s.starsPS->isPlaying());
   EXPECT_FALSE(Shown(s.stickerParent));
   EXPECT_FALSE(Shown(s.coinsParent));
-  EXPECT_EQ(ManagerUser::UserInfo.stickersUnblocked, 0);
+  EXPECT_EQ(ManagerUser::UserInfo().stickersUnblocked, 0);
   EXPECT_EQ(Saved().stickersUnblocked, 0);
   EXPECT_EQ(Balance(), before);
 }
@@ -337,7 +337,7 @@ TEST_F(FinishScreenTest, ReturnTakesEachHeroToItsOwnHub) {
 }
 
 TEST_F(FinishScreenTest, WithEveryStickerWonTheRewardShowsRightAfterTheBurst) {
-  ManagerUser::UserInfo.stickersUnblocked = 115;
+  ManagerUser::UserInfo().stickersUnblocked = 115;
   FinishScreen& s = End(true);
   const double opened = Time::timeAsDouble;
   ASSERT_TRUE(h->RunUntil([&] { return Shown(s.coinsParent); }, 3));
@@ -345,11 +345,11 @@ TEST_F(FinishScreenTest, WithEveryStickerWonTheRewardShowsRightAfterTheBurst) {
   EXPECT_FALSE(Shown(s.stickerParent));
   h->RunSeconds(6);
   EXPECT_FALSE(Shown(s.stickerParent));
-  EXPECT_EQ(ManagerUser::UserInfo.stickersUnblocked, 115);
+  EXPECT_EQ(ManagerUser::UserInfo().stickersUnblocked, 115);
 }
 
 TEST_F(FinishScreenTest, WithoutALevelTheScreenRemovesItself) {
-  FinishScreen::level.Reset();
+  FinishScreen::level().Reset();
   ASSERT_TRUE(h->LoadScene("FinishScreen"));
   h->Step(2);
   EXPECT_EQ(GameObject::Find("FinishScreen"), nullptr);

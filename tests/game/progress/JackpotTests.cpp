@@ -346,8 +346,8 @@ class JackpotSmallWindowTest : public JackpotTest {
 };
 
 TEST_F(JackpotSmallWindowTest, StarsBurstWhereFlightsStartAndLand) {
-  ASSERT_TRUE(Wallet::instance);
-  ParticleSystem& stars = *Wallet::instance->starsPS;
+  ASSERT_TRUE(Wallet::instance());
+  ParticleSystem& stars = *Wallet::instance()->starsPS;
   auto burstAt = [&](Vector2 design, const char* what) {
     SCOPED_TRACE(what);
     Vector3 expected = camera->DesignToWorldPoint(design);

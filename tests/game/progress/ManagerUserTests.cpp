@@ -10,10 +10,10 @@ namespace {
 
 TEST_F(ManagerUserTest, FirstRunMakesAProfileInTheDeviceLanguageAndSavesIt) {
   engine::Device::SetLocale("fr-FR");
-  ManagerUser::UserInfo.starsAmount = 3;  // left over in memory: not carried into the new profile
+  ManagerUser::UserInfo().starsAmount = 3;  // left over in memory: not carried into the new profile
   User& user = ManagerUser::DataLoad();
 
-  EXPECT_EQ(&user, &ManagerUser::UserInfo);
+  EXPECT_EQ(&user, &ManagerUser::UserInfo());
   EXPECT_EQ(user.Language, "fr");
   EXPECT_EQ(user.starsAmount, 5000);
   EXPECT_TRUE(user.gamesCompleted.empty());
@@ -24,9 +24,9 @@ TEST_F(ManagerUserTest, FirstRunMakesAProfileInTheDeviceLanguageAndSavesIt) {
   EXPECT_EQ(logLines.back(), "LANGUAGE: fr");
 
   // The sound manager's narrations follow the profile from now on.
-  ASSERT_TRUE(ManagerSound::LanguageProvider);
+  ASSERT_TRUE(ManagerSound::LanguageProvider());
   user.Language = "es";
-  EXPECT_EQ(ManagerSound::LanguageProvider(), "es");
+  EXPECT_EQ(ManagerSound::LanguageProvider()(), "es");
 }
 
 TEST_F(ManagerUserTest, StoredProfileLoadsAsItIsWhateverTheDevice) {
@@ -42,7 +42,7 @@ TEST_F(ManagerUserTest, StoredProfileLoadsAsItIsWhateverTheDevice) {
   EXPECT_EQ(ManagerUser::DataLoad(), saved);
   EXPECT_EQ(Count("Final language:"), 0u);  // the device is not asked
   EXPECT_EQ(logLines.back(), "LANGUAGE: pt");
-  EXPECT_EQ(ManagerSound::LanguageProvider(), "pt");
+  EXPECT_EQ(ManagerSound::LanguageProvider()(), "pt");
 }
 
 TEST_F(ManagerUserTest, UnreadableFileIsKeptAsideAndANewProfileSaved) {
@@ -106,7 +106,7 @@ TEST_F(ManagerUserTest, SaveRewritesTheWholeFileAndEraseLeavesMemoryAlone) {
   const User before = user;
   ManagerUser::DataErase();
   EXPECT_FALSE(std::filesystem::exists(SaveFile()));
-  EXPECT_EQ(ManagerUser::UserInfo, before);
+  EXPECT_EQ(ManagerUser::UserInfo(), before);
   ManagerUser::DataErase();  // nothing left to erase: harmless
 
   // The next launch finds no file and starts over.
@@ -138,15 +138,15 @@ TEST_F(ManagerUserTest, ChangeLanguageRefusesCodesNotExactlySupported) {
     ManagerUser::ChangeLanguage(code);
     EXPECT_EQ(logLines, std::vector<std::string>{"Language not found!"}) << code;
   }
-  EXPECT_EQ(ManagerUser::UserInfo.Language, "en");
+  EXPECT_EQ(ManagerUser::UserInfo().Language, "en");
   EXPECT_FALSE(std::filesystem::exists(SaveFile()));
   EXPECT_EQ(AnalyticsLines().size(), analyticsBefore);
-  EXPECT_EQ(ManagerSound::Narrations.size(), 2u);
+  EXPECT_EQ(ManagerSound::Narrations().size(), 2u);
 }
 
 TEST_F(ManagerUserTest, ChangeLanguageLogsReportsSavesAndReloadsNarrationsEvenForTheSameCode) {
   ManagerUser::DataLoad();
-  ASSERT_EQ(ManagerUser::UserInfo.Language, "en");
+  ASSERT_EQ(ManagerUser::UserInfo().Language, "en");
   ManagerSound::UnloadNarrations();
 
   struct Step {
@@ -166,10 +166,10 @@ TEST_F(ManagerUserTest, ChangeLanguageLogsReportsSavesAndReloadsNarrationsEvenFo
     EXPECT_EQ(logLines[1], event);
     EXPECT_EQ(AnalyticsLines().back()["name"], "language_change");
     EXPECT_EQ(AnalyticsLines().back()["params"], (nlohmann::json{{"from", step.from}, {"to", step.code}}));
-    EXPECT_EQ(ManagerUser::UserInfo.Language, step.code);
+    EXPECT_EQ(ManagerUser::UserInfo().Language, step.code);
     EXPECT_EQ(Stored().Language, step.code);
     std::vector<std::string> loaded;
-    for (const auto& clip : ManagerSound::Narrations) loaded.push_back(clip->name());
+    for (const auto& clip : ManagerSound::Narrations()) loaded.push_back(clip->name());
     EXPECT_EQ(loaded, step.narrations) << step.code;
   }
   // The Spanish "hello" is what narrations now play.
@@ -181,14 +181,14 @@ class ManagerUserRunTest : public enginetest::CoreTest {};
 
 TEST_F(ManagerUserRunTest, EachEngineRunStartsWithADefaultProfile) {
   ManagerUser::PrintUserInfo();
-  ManagerUser::UserInfo.starsAmount = 1;
+  ManagerUser::UserInfo().starsAmount = 1;
   ManagerUser::PrintUserInfo();
-  EXPECT_EQ(ManagerUser::UserInfo.starsAmount, 1);  // same run: kept
+  EXPECT_EQ(ManagerUser::UserInfo().starsAmount, 1);  // same run: kept
 
   rt.reset();
   rt = std::make_unique<engine::Runtime>(std::make_unique<engine::ManualClock>());
   ManagerUser::PrintUserInfo();
-  EXPECT_EQ(ManagerUser::UserInfo, User{});
+  EXPECT_EQ(ManagerUser::UserInfo(), User{});
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ TEST_F(WalletTest, ASecondWalletGoesAndBurstsPlayTheGoodAnswer) {
   Handle<GameObject> secondObject = second.gameObject();
   h->Step();
   EXPECT_FALSE(secondObject);
-  EXPECT_EQ(Wallet::instance.get(), wallet);
+  EXPECT_EQ(Wallet::instance().get(), wallet);
 
   GameObject& source = GameObject::Create("SoundSource");
   SceneManager::DontDestroyOnLoad(source);
@@ -233,13 +233,13 @@ TEST_F(WalletTest, ASecondWalletGoesAndBurstsPlayTheGoodAnswer) {
   ManagerSound::Init(source);
   main.goodAnswer = AudioClip::Load("sound/good_answer");
   ASSERT_TRUE(main.goodAnswer);
-  size_t effects = ManagerSound::EffectsL.size();
+  size_t effects = ManagerSound::EffectsL().size();
   wallet->StarsExplosion(4, {0, 0, 0}, false);
-  EXPECT_EQ(ManagerSound::EffectsL.size(), effects);
+  EXPECT_EQ(ManagerSound::EffectsL().size(), effects);
   wallet->StarsExplosion(4);
-  EXPECT_EQ(ManagerSound::EffectsL.size(), effects + 1);
+  EXPECT_EQ(ManagerSound::EffectsL().size(), effects + 1);
   wallet->ScorePoints(0, 1);  // silent
-  EXPECT_EQ(ManagerSound::EffectsL.size(), effects + 1);
+  EXPECT_EQ(ManagerSound::EffectsL().size(), effects + 1);
 }
 
 // A model without a particle effect: "Was null!" once, and bursts do nothing

@@ -50,7 +50,7 @@ TEST_F(SoundTest, NewSoundsStartQueueOrClearTheirChannel) {
     Sound first = c.first(bye);
     Sound second = c.second(hello);
     ASSERT_TRUE(first && second);
-    const auto& queue = ManagerSound::Channels[static_cast<size_t>(c.channel)];
+    const auto& queue = ManagerSound::Channels()[static_cast<size_t>(c.channel)];
     EXPECT_EQ(Playing(second), c.secondAtOnce);
     EXPECT_EQ(queue.front() == second, c.secondAtHead);
     Step(14);
@@ -78,8 +78,8 @@ TEST_F(SoundTest, ClearChannelStopsEverythingThereAndNoFlagStaysSilent) {
   EXPECT_FALSE(Playing(queued));
   EXPECT_TRUE(Playing(cleared));
   EXPECT_TRUE(Playing(other));
-  ASSERT_EQ(ManagerSound::Channels[3].size(), 1u);
-  EXPECT_EQ(ManagerSound::Channels[3].front(), cleared);
+  ASSERT_EQ(ManagerSound::Channels()[3].size(), 1u);
+  EXPECT_EQ(ManagerSound::Channels()[3].front(), cleared);
   Step();
   EXPECT_FALSE(playing);
   EXPECT_FALSE(queued);
@@ -89,7 +89,7 @@ TEST_F(SoundTest, ClearChannelStopsEverythingThereAndNoFlagStaysSilent) {
   Step(90);  // longer than its clip: an unplayed sound never ends by itself
   EXPECT_TRUE(idle);
   EXPECT_FALSE(Playing(idle));
-  EXPECT_TRUE(ManagerSound::Channels[5].empty());
+  EXPECT_TRUE(ManagerSound::Channels()[5].empty());
   ManagerSound::StopType(ManagerSound::TYPE_EFFECT);
   Step();
   EXPECT_FALSE(idle);
@@ -108,8 +108,8 @@ TEST_F(SoundTest, RefusedRequestsCreateNothingAndLogNothing) {
   EXPECT_FALSE(ManagerSound::PlayNarration(ManagerSound::Clip{}));
   EXPECT_EQ(SoundObjects(), 0);
   EXPECT_TRUE(logLines.empty());
-  EXPECT_TRUE(ManagerSound::EffectsL.empty());
-  EXPECT_TRUE(ManagerSound::NarrationsL.empty());
+  EXPECT_TRUE(ManagerSound::EffectsL().empty());
+  EXPECT_TRUE(ManagerSound::NarrationsL().empty());
 }
 
 struct StopCase {
@@ -142,7 +142,7 @@ TEST_F(SoundTest, CategoryAndChannelStopsAreImmediateAndTakeQueuedSounds) {
     EXPECT_EQ(Playing(bg), c.backgroundStays);
     EXPECT_EQ(Playing(fx), c.effectStays);
     EXPECT_EQ(Playing(spoken), c.narrationsStay);
-    EXPECT_EQ(ManagerSound::NarrationsL.size(), c.narrationsStay ? 2u : 0u);
+    EXPECT_EQ(ManagerSound::NarrationsL().size(), c.narrationsStay ? 2u : 0u);
     Step(35);  // past the first narration (0.5 s), within the second (0.25 s more)
     EXPECT_EQ(static_cast<bool>(bg), c.backgroundStays);
     EXPECT_EQ(static_cast<bool>(fx), c.effectStays);
@@ -156,16 +156,16 @@ TEST_F(SoundTest, CategoryAndChannelStopsAreImmediateAndTakeQueuedSounds) {
 
 TEST_F(SoundTest, FirstFreeChannelFollowsStartsOnIt) {
   auto a = Clip("a", 1);
-  EXPECT_EQ(ManagerSound::CH_FIRST_FREE, 1);
+  EXPECT_EQ(ManagerSound::CH_FIRST_FREE(), 1);
   ManagerSound::PlayEffect(a);
-  EXPECT_EQ(ManagerSound::CH_FIRST_FREE, 2);
+  EXPECT_EQ(ManagerSound::CH_FIRST_FREE(), 2);
   ManagerSound::PlaySound(a, true, 2);
-  EXPECT_EQ(ManagerSound::CH_FIRST_FREE, 3);
+  EXPECT_EQ(ManagerSound::CH_FIRST_FREE(), 3);
   ManagerSound::PlaySound(a, true, 4);  // not the first free one: no search
   ManagerSound::PlaySound(a, true, 3);
-  EXPECT_EQ(ManagerSound::CH_FIRST_FREE, 5);
+  EXPECT_EQ(ManagerSound::CH_FIRST_FREE(), 5);
   for (int ch = 5; ch < ManagerSound::MAX_CHANNELS; ++ch) ManagerSound::PlaySound(a, true, ch);
-  EXPECT_EQ(ManagerSound::CH_FIRST_FREE, 1);  // none empty
+  EXPECT_EQ(ManagerSound::CH_FIRST_FREE(), 1);  // none empty
 }
 
 }  // namespace

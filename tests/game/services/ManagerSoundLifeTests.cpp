@@ -34,7 +34,7 @@ TEST_F(SoundTest, FadeFallsLinearlyOverGameTimeThenTheQueuedSoundStarts) {
   EXPECT_NEAR(frames, 60, 1);
   EXPECT_FALSE(fading);
   EXPECT_TRUE(Playing(queued));
-  ASSERT_EQ(ManagerSound::Channels[3].size(), 1u);
+  ASSERT_EQ(ManagerSound::Channels()[3].size(), 1u);
   ManagerSound::StopSound(fading);  // already gone: ignored
   Time::timeScale = 1;
 }
@@ -73,15 +73,15 @@ TEST_F(SoundTest, VolumesScaleByTheirMaximaAndReachLiveSoundsOfTheirCategory) {
   }
   ManagerSound::Mute();
   EXPECT_FLOAT_EQ(Volume(ManagerSound::PlayBackground(Clip("music2", 1))), 0);  // new music starts muted
-  EXPECT_TRUE(ManagerSound::MUTED);
+  EXPECT_TRUE(ManagerSound::MUTED());
 
   // A new engine run starts with the music on.
   AudioDevice::Close();
   rt.reset();
   rt = std::make_unique<Runtime>(std::make_unique<ManualClock>());
   ManagerSound::Init(Model());
-  EXPECT_FALSE(ManagerSound::MUTED);
-  EXPECT_TRUE(ManagerSound::BackgroundsL.empty());
+  EXPECT_FALSE(ManagerSound::MUTED());
+  EXPECT_TRUE(ManagerSound::BackgroundsL().empty());
   EXPECT_FLOAT_EQ(Volume(ManagerSound::PlayBackground(Clip("music3", 1))), 1);
 }
 
@@ -92,7 +92,7 @@ TEST_F(SoundTest, NarrationsFollowTheLanguageByClipName) {
   EXPECT_EQ(en->clip, asked);
   ManagerSound::StopAll();
 
-  ManagerSound::LanguageProvider = [] { return std::string("es"); };
+  ManagerSound::LanguageProvider() = [] { return std::string("es"); };
   ManagerSound::UnloadNarrations();
   EXPECT_FALSE(ManagerSound::FindNarration(asked));
   ManagerSound::LoadNarrations();
@@ -124,8 +124,8 @@ TEST_F(SoundTest, SoundsOutliveSceneChangesAndRemoveThemselvesWhenTheyEnd) {
   EXPECT_TRUE(Playing(fx));
   Step();
   EXPECT_FALSE(fx);
-  EXPECT_TRUE(ManagerSound::EffectsL.empty());
-  EXPECT_TRUE(ManagerSound::Channels[1].empty());
+  EXPECT_TRUE(ManagerSound::EffectsL().empty());
+  EXPECT_TRUE(ManagerSound::Channels()[1].empty());
   EXPECT_TRUE(Playing(music));  // music loops until it is stopped
   EXPECT_EQ(SoundObjects(), 1);
 }
@@ -144,11 +144,11 @@ static_assert(static_cast<int>(ManagerSound::Type::Narration) == 1 &&
 
 TEST_F(SoundTest, SceneDataPlaysByTypeThroughTheMatchingCategory) {
   const TypeCase cases[] = {
-      {ManagerSound::Type::Effect, AnimationSoundEvent::Type::Effect, &ManagerSound::EffectsL, 1,
+      {ManagerSound::Type::Effect, AnimationSoundEvent::Type::Effect, &ManagerSound::EffectsL(), 1,
        ManagerSound::SetEffectVolume},
-      {ManagerSound::Type::Narration, AnimationSoundEvent::Type::Narration, &ManagerSound::NarrationsL, 2,
+      {ManagerSound::Type::Narration, AnimationSoundEvent::Type::Narration, &ManagerSound::NarrationsL(), 2,
        ManagerSound::SetNarrationVolume},
-      {ManagerSound::Type::Background, AnimationSoundEvent::Type::Background, &ManagerSound::BackgroundsL, 0,
+      {ManagerSound::Type::Background, AnimationSoundEvent::Type::Background, &ManagerSound::BackgroundsL(), 0,
        ManagerSound::SetBackgroundVolume},
   };
   auto hello = AudioClip::Load("Narrations/en/hello");

@@ -24,13 +24,11 @@ class SoundTest : public audiotest::AudioTest {
     Narration("en", "hello", 0.5);
     Narration("en", "bye", 0.25);
     Narration("es", "hello", 0.75);
-    ManagerSound::LanguageProvider = nullptr;
     model = engine::Handle<engine::GameObject>(Model());
     ManagerSound::Init(model);
   }
 
   void TearDown() override {
-    ManagerSound::LanguageProvider = nullptr;
     AudioTest::TearDown();
     engine::SceneRegistry::Instance().Clear();
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/games/puzzle/TicTacToe/Controller.h"
 #include "game/services/ManagerSound.h"
@@ -9,14 +10,21 @@
 using namespace engine;
 
 namespace TicTacToe {
+namespace {
+struct Board {
+  Handle<Controller> controller;
+};
+}  // namespace
+
+Handle<Controller>& Cell::cc() { return Runtime::Current().Service<Board>().controller; }
 
 void Cell::Start() {
   startPos = transform().localPosition();
-  if (Controller* c = cc.get()) c->fallSpeed = Random::Range(0.05f, 0.5f);
+  if (Controller* c = cc().get()) c->fallSpeed = Random::Range(0.05f, 0.5f);
 }
 
 void Cell::OnPointerDown(const PointerEventData&) {
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   if (!c || !c->canPlay) return;
   c->PlayerMove(index);
   ManagerSound::PlayEffect(c->ownClick);
@@ -26,7 +34,7 @@ Routine Cell::FallAnim() {
   Handle<Cell> self(this);
   float elapsed = 0;
   while (elapsed < 2) {
-    Controller* c = cc.get();
+    Controller* c = cc().get();
     float speed = c ? c->fallSpeed : 0;
     self->transform().SetLocalPosition(self->transform().localPosition() - Vector3{0, speed, 0});
     elapsed += Time::deltaTime;

@@ -11,7 +11,7 @@ class Controller;
 
 class Cell : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller is created
+  static engine::Handle<Controller>& cc();  // the run's board, set when the controller is created
   int index = 0;
   engine::Vector3 startPos;
 

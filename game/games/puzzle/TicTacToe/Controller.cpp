@@ -28,7 +28,7 @@ void PlayState(SpriteRenderer& cell, const char* state) {
 }  // namespace
 
 void Controller::Awake() {
-  Cell::cc = Handle<Controller>(this);
+  Cell::cc() = Handle<Controller>(this);
   canPlay = true;
 }
 
@@ -164,7 +164,7 @@ Routine Controller::EnemyMove() {
 
 Routine Controller::Win(float time) {
   canPlay = false;
-  if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosion(150, CellPosition(4), true);
+  if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosion(150, CellPosition(4), true);
   if (Main* main = Main::Instance()) main->OnAnswerGoodLevel(this, true);
   if (SkeletonAnimation* a = anim.get()) {
     a->SetAnimation(0, "ok", false);
