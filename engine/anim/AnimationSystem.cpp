@@ -11,10 +11,8 @@
 namespace engine {
 namespace {
 
-std::vector<uint64_t>& InstalledRuntimes() {
-  static std::vector<uint64_t> ids;
-  return ids;
-}
+// Marks a runtime whose Animation stage steps the animators.
+struct Installed {};
 
 // A snapshot, so that animators made or destroyed by event handlers do not
 // upset the walk; new ones start in the next frame.
@@ -38,14 +36,11 @@ std::vector<Handle<T>> Snapshot(const std::vector<T*>& all) {
 
 void AnimationSystem::Install(Runtime& runtime) {
   if (IsInstalled(runtime)) return;
-  InstalledRuntimes().push_back(runtime.id());
+  runtime.Service<Installed>();
   runtime.AddHook(FrameStage::Animation, [] { Step(); });
 }
 
-bool AnimationSystem::IsInstalled(const Runtime& runtime) {
-  const auto& ids = InstalledRuntimes();
-  return std::find(ids.begin(), ids.end(), runtime.id()) != ids.end();
-}
+bool AnimationSystem::IsInstalled(const Runtime& runtime) { return runtime.FindService<Installed>() != nullptr; }
 
 void AnimationSystem::Step() {
   for (auto& h : Snapshot(Animator::all())) {

@@ -11,33 +11,40 @@
 
 namespace engine {
 
-PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtimeId_(runtime.id()) {}
+namespace {
+
+// The runtime's service: the system, shared with its hook and listener, which
+// hold it weakly.
+struct PhysicsOfRun {
+  std::shared_ptr<PhysicsSystem> system;
+};
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime) {}
 
 PhysicsSystem::~PhysicsSystem() {
-  // Leave the runtime's hook and event only if that runtime is still running.
-  if (Runtime* rt = Runtime::TryCurrent(); rt && rt->id() == runtimeId_) {
-    if (hookId_) rt->RemoveHook(hookId_);
-    if (unloadListener_) rt->scenes().sceneUnloaded.Remove(unloadListener_);
-  }
+  if (hookId_) runtime_.RemoveHook(hookId_);
+  if (unloadListener_) runtime_.scenes().sceneUnloaded.Remove(unloadListener_);
   while (!worlds_.empty()) worlds_.pop_back();
 }
 
 PhysicsSystem& PhysicsSystem::For(Runtime& runtime) {
-  if (current_ && current_->runtimeId_ == runtime.id()) return *current_;
-  current_.reset();
+  PhysicsOfRun& slot = runtime.Service<PhysicsOfRun>();
+  if (slot.system) return *slot.system;
   Physics2D::ResetSettings();
-  current_ = std::shared_ptr<PhysicsSystem>(new PhysicsSystem(runtime));
-  std::weak_ptr<PhysicsSystem> weak = current_;
-  current_->unloadListener_ = runtime.scenes().sceneUnloaded.Add([weak](Scene& scene) {
+  slot.system = std::shared_ptr<PhysicsSystem>(new PhysicsSystem(runtime));
+  std::weak_ptr<PhysicsSystem> weak = slot.system;
+  slot.system->unloadListener_ = runtime.scenes().sceneUnloaded.Add([weak](Scene& scene) {
     if (auto sys = weak.lock()) sys->OnSceneUnloaded(scene);
   });
-  return *current_;
+  return *slot.system;
 }
 
 PhysicsSystem& PhysicsSystem::Install(Runtime& runtime) {
   PhysicsSystem& sys = For(runtime);
   if (!sys.hookId_) {
-    std::weak_ptr<PhysicsSystem> weak = current_;
+    std::weak_ptr<PhysicsSystem> weak = runtime.Service<PhysicsOfRun>().system;
     sys.hookId_ = runtime.AddHook(FrameStage::FixedStep, [weak] {
       if (auto s = weak.lock()) s->Step(Time::fixedDeltaTime);
     });
@@ -49,7 +56,8 @@ PhysicsSystem& PhysicsSystem::Get() { return For(Runtime::Current()); }
 
 PhysicsSystem* PhysicsSystem::Find() {
   Runtime* rt = Runtime::TryCurrent();
-  return rt && current_ && current_->runtimeId_ == rt->id() ? current_.get() : nullptr;
+  PhysicsOfRun* slot = rt ? rt->FindService<PhysicsOfRun>() : nullptr;
+  return slot ? slot->system.get() : nullptr;
 }
 
 physics::PhysicsWorld* PhysicsSystem::FindWorld(const Scene& scene) const {

@@ -6,8 +6,9 @@
 // transforms and then delivers the contact callbacks.
 //
 // Components reach the system of the current runtime through Get(), which
-// makes it on first use; only an installed system steps. A system made for a
-// new runtime resets the Physics2D settings, so set them after Install.
+// makes it on first use; only an installed system steps. It is a service of
+// its runtime and goes with it. A system made for a new runtime resets the
+// Physics2D settings, so set them after Install.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -57,8 +58,7 @@ class PhysicsSystem {
   void DropDeadWorlds();
   void DropWorld(size_t index);
 
-  static inline std::shared_ptr<PhysicsSystem> current_;
-  uint64_t runtimeId_;
+  Runtime& runtime_;  // its owner, which outlives it
   int hookId_ = 0;
   int unloadListener_ = 0;
   uint64_t stepCount_ = 0;

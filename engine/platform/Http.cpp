@@ -11,28 +11,26 @@
 namespace engine {
 namespace {
 
-struct Call {
-  uint64_t run = 0;
-  Http::Callback callback;
-};
-
-struct HttpState {
-  std::map<int, Call> calls;
+// The calls of one engine run: answers to another run's calls are dropped.
+struct HttpRun {
+  std::map<int, Http::Callback> calls;
   // Answers made on the main thread (refused addresses), handed out with the
   // worker's in the next frame.
   std::vector<std::pair<int, HttpResponse>> ready;
-  int nextId = 1;
-  uint64_t hookedRun = 0;
+  bool delivering = false;  // the run's Input stage hands the answers out
 };
 
-HttpState& State() {
-  static HttpState state;
-  return state;
+// Ids stay distinct across runs: the worker is the process's, and an answer
+// to an earlier run's call may still come out of it.
+int NextId() {
+  static int next = 1;
+  return next++;
 }
 
-uint64_t CurrentRun() {
-  const Runtime* rt = Runtime::TryCurrent();
-  return rt ? rt->id() : 0;
+// Null outside an engine run.
+HttpRun* CurrentCalls() {
+  Runtime* rt = Runtime::TryCurrent();
+  return rt ? &rt->Service<HttpRun>() : nullptr;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -42,17 +40,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 void Deliver() {
-  HttpState& s = State();
-  const uint64_t run = CurrentRun();
-  std::erase_if(s.calls, [run](const auto& entry) { return entry.second.run != run; });
+  HttpRun* run = CurrentCalls();
+  if (!run) return;
   std::vector<std::pair<int, HttpResponse>> done;
-  done.swap(s.ready);
+  done.swap(run->ready);
   for (auto& entry : HttpWorker::Instance().TakeFinished()) done.push_back(std::move(entry));
   for (auto& [id, response] : done) {
-    auto it = s.calls.find(id);
-    if (it == s.calls.end()) continue;  // cancelled, or asked by an earlier run
-    Http::Callback callback = std::move(it->second.callback);
-    s.calls.erase(it);
+    auto it = run->calls.find(id);
+    if (it == run->calls.end()) continue;  // cancelled, or asked by an earlier run
+    Http::Callback callback = std::move(it->second);
+    run->calls.erase(it);
     try {
       if (callback) callback(response);
     } catch (const std::exception& e) {
@@ -63,12 +60,10 @@ void Deliver() {
   }
 }
 
-void EnsureDelivery() {
-  HttpState& s = State();
-  Runtime* rt = Runtime::TryCurrent();
-  if (!rt || s.hookedRun == rt->id()) return;
-  s.hookedRun = rt->id();
-  rt->AddHook(FrameStage::Input, [] { Deliver(); });
+void EnsureDelivery(HttpRun& run) {
+  if (run.delivering) return;
+  run.delivering = true;
+  Runtime::Current().AddHook(FrameStage::Input, [] { Deliver(); });
 }
 
 }  // namespace
@@ -89,35 +84,36 @@ bool Http::AllowedUrl(std::string_view url) {
 }
 
 int Http::Send(HttpRequest request, Callback callback) {
-  HttpState& s = State();
-  if (!Runtime::TryCurrent()) {
+  HttpRun* run = CurrentCalls();
+  if (!run) {
     Log::Error("Http: no engine run to answer to; " + request.url + " not fetched");
     return 0;
   }
-  EnsureDelivery();
-  const int id = s.nextId++;
-  s.calls[id] = Call{CurrentRun(), std::move(callback)};
+  EnsureDelivery(*run);
+  const int id = NextId();
+  run->calls[id] = std::move(callback);
   if (!AllowedUrl(request.url) || (request.method != "GET" && request.method != "POST")) {
     HttpResponse refused;
     refused.outcome = HttpResponse::Outcome::Refused;
     refused.error = "only GET and POST to http and https addresses are sent";
-    s.ready.emplace_back(id, std::move(refused));
+    run->ready.emplace_back(id, std::move(refused));
     return id;
   }
   HttpWorker::Instance().Submit(id, std::move(request));
   return id;
 }
 
-void Http::Cancel(int id) { State().calls.erase(id); }
+void Http::Cancel(int id) {
+  if (HttpRun* run = CurrentCalls()) run->calls.erase(id);
+}
 
 int Http::pending() {
-  const uint64_t run = CurrentRun();
-  return static_cast<int>(
-      std::count_if(State().calls.begin(), State().calls.end(), [run](const auto& e) { return e.second.run == run; }));
+  HttpRun* run = CurrentCalls();
+  return run ? static_cast<int>(run->calls.size()) : 0;
 }
 
 void Http::WaitForWorker(double seconds) {
-  if (!State().ready.empty()) return;
+  if (HttpRun* run = CurrentCalls(); run && !run->ready.empty()) return;
   HttpWorker::Instance().WaitForFinished(seconds);
 }
 

@@ -13,14 +13,16 @@ namespace {
 
 struct Cache {
   bool loaded = false;
-  uint64_t runtimeId = 0;
   std::string path;
   nlohmann::json document = nlohmann::json::object();
 };
 
+// Read once per engine run, so a new run reads the files again as a relaunch
+// does; outside any run the process has one cache.
 Cache& TheCache() {
-  static Cache cache;
-  return cache;
+  static Cache outsideRuns;
+  Runtime* runtime = Runtime::TryCurrent();
+  return runtime ? runtime->Service<Cache>() : outsideRuns;
 }
 
 std::string& PathRef() {
@@ -68,14 +70,12 @@ void Settings::MergeInto(nlohmann::json& base, const nlohmann::json& over) {
 
 const nlohmann::json& Settings::All() {
   Cache& cache = TheCache();
-  Runtime* runtime = Runtime::TryCurrent();
-  uint64_t id = runtime ? runtime->id() : 0;
   const std::string& path = PathRef();
-  if (cache.loaded && cache.runtimeId == id && cache.path == path) return cache.document;
+  if (cache.loaded && cache.path == path) return cache.document;
   std::string shipped = AssetPaths::Resolve("data/settings.json");
   nlohmann::json doc = ReadObject(shipped);
   if (!path.empty() && path != shipped) MergeInto(doc, ReadObject(path));
-  cache = Cache{true, id, path, std::move(doc)};
+  cache = Cache{true, path, std::move(doc)};
   return cache.document;
 }
 
