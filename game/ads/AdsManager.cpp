@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/ads/CrossPromoManager.h"
 #include "game/ads/sdk/SimulatedAdMediationSdk.h"
@@ -48,14 +49,14 @@ class ManagerCrossPromo final : public CrossPromoSource {
 };
 
 engine::Routine Cooldown(float seconds) {
-  AdsManager::IsInterstitialOnCooldown = true;
-  AdsManager::InterstitialCdCountdown = seconds;
+  AdsManager::IsInterstitialOnCooldown() = true;
+  AdsManager::InterstitialCdCountdown() = seconds;
   // The countdown is shared: every running cooldown takes its frame time off it.
-  while (AdsManager::InterstitialCdCountdown > 0) {
-    AdsManager::InterstitialCdCountdown -= engine::Time::deltaTime;
+  while (AdsManager::InterstitialCdCountdown() > 0) {
+    AdsManager::InterstitialCdCountdown() -= engine::Time::deltaTime;
     co_await engine::NextFrame{};
   }
-  AdsManager::IsInterstitialOnCooldown = false;
+  AdsManager::IsInterstitialOnCooldown() = false;
   AdsManager::PrintInfo("Interstitial cooldown ready!");
 }
 
@@ -69,6 +70,30 @@ engine::Routine AfterRealSeconds(double seconds, std::function<void()> fn) {
 AdsManager::AdsManager() : crossPromoDefault_(std::make_unique<ManagerCrossPromo>(_crossPromoManager)) {}
 AdsManager::~AdsManager() = default;
 
+namespace {
+struct SharedAdsState {
+  bool adsEnabled = true;
+  bool skipAdsEnabled = false;
+  bool interstitialOnCooldown = false;
+  float interstitialCdCountdown = 0;
+  bool rewardVideoSuccess = false;
+  AdsManager::Callback interstitialCallback, rewardCallback, onRewardedFailOrClosed;
+  std::string currentRewardedOrigin;
+};
+
+SharedAdsState& Shared() { return engine::Runtime::Current().Service<SharedAdsState>(); }
+}  // namespace
+
+bool& AdsManager::AdsEnabled() { return Shared().adsEnabled; }
+bool& AdsManager::SkipAdsEnabled() { return Shared().skipAdsEnabled; }
+bool& AdsManager::IsInterstitialOnCooldown() { return Shared().interstitialOnCooldown; }
+float& AdsManager::InterstitialCdCountdown() { return Shared().interstitialCdCountdown; }
+bool& AdsManager::_rewardVideoSuccess() { return Shared().rewardVideoSuccess; }
+AdsManager::Callback& AdsManager::InterstitialCallback() { return Shared().interstitialCallback; }
+AdsManager::Callback& AdsManager::RewardCallback() { return Shared().rewardCallback; }
+AdsManager::Callback& AdsManager::OnRewardedFailOrClosed() { return Shared().onRewardedFailOrClosed; }
+std::string& AdsManager::_currentRewardedOrigin() { return Shared().currentRewardedOrigin; }
+
 void AdsManager::PrintInfo(const std::string& message) { engine::Log::Info("<color=green>[ADS]</color> " + message); }
 void AdsManager::PrintWarning(const std::string& message) {
   engine::Log::Warning("<color=yellow>[ADS]</color> " + message);
@@ -78,17 +103,6 @@ void AdsManager::PrintError(const std::string& message) { engine::Log::Error("<c
 // ---------------------------------------------------------------- start-up
 
 void AdsManager::OnAwakeCallback() {
-  // The shared state belongs to this run.
-  AdsEnabled = true;
-  SkipAdsEnabled = false;
-  IsInterstitialOnCooldown = false;
-  InterstitialCdCountdown = 0;
-  _rewardVideoSuccess = false;
-  InterstitialCallback = nullptr;
-  RewardCallback = nullptr;
-  OnRewardedFailOrClosed = nullptr;
-  _currentRewardedOrigin.clear();
-
   _adsSettings = AdsSettings::Load();
   mediation_ = std::make_unique<SimulatedAdMediationSdk>(*this, kMediationSimulation, kAdvertLook);
   kids_ = std::make_unique<SimulatedKidsAdNetworkSdk>(*this, kKidsSimulation, kAdvertLook);
@@ -168,7 +182,7 @@ void AdsManager::SetupInterstitialListeners() {
   });
   sdk.onInterstitialClosed.Add(this, [this] {
     engine::Log::Info("Inter ok!");
-    RunAndClear(InterstitialCallback);
+    RunAndClear(InterstitialCallback());
     LoadInterstitial();
     StartInterstitialCooldown();
     OnInterstitialShown.Raise();
@@ -182,7 +196,7 @@ void AdsManager::SetupRewardedListeners() {
   sdk.onRewardedUnavailable.Add(this, [this] { LoadRewarded(); });
   sdk.onRewarded.Add(this, [] {
     engine::Log::Info("[ADS] Rewarded Completed!");
-    _rewardVideoSuccess = true;
+    _rewardVideoSuccess() = true;
   });
   sdk.onRewardedClosed.Add(this, [this] {
     OnRewardedClosed();
@@ -190,7 +204,7 @@ void AdsManager::SetupRewardedListeners() {
   });
   sdk.onRewardedShowFailed.Add(this, [this](const std::string& error) {
     engine::Log::Info("[ADS] Rewarded Failed to show " + error);
-    if (OnRewardedFailOrClosed) OnRewardedFailOrClosed();
+    if (OnRewardedFailOrClosed()) OnRewardedFailOrClosed()();
     LoadRewarded();
   });
 }
@@ -235,9 +249,9 @@ bool AdsManager::IsKidsInterstitialAvailable() {
 }
 
 bool AdsManager::IsInterstitialReady(bool actAsRewarded) {
-  if (IsInterstitialOnCooldown) return false;
+  if (IsInterstitialOnCooldown()) return false;
   if (!IsMediationInterstitialLoaded() && !IsKidsInterstitialAvailable()) return false;
-  return AdsEnabled || actAsRewarded;
+  return AdsEnabled() || actAsRewarded;
 }
 
 CrossPromoSource* AdsManager::crossPromo() {
@@ -253,21 +267,21 @@ void AdsManager::SetCrossPromoSource(std::unique_ptr<CrossPromoSource> source) {
 
 void AdsManager::TriggerAdWaterfall(Callback continuation) {
   PrintInfo("Attempting to show an AD");
-  InterstitialCallback = std::move(continuation);
+  InterstitialCallback() = std::move(continuation);
   DisplayAdFromWaterfall();
 }
 
 void AdsManager::DisplayAdFromWaterfall() {
-  if (IsInterstitialOnCooldown) {
+  if (IsInterstitialOnCooldown()) {
     PrintInfo("Interstitial on cooldown, triggering callback");
-    RunAndClear(InterstitialCallback);
+    RunAndClear(InterstitialCallback());
   } else if (IsInterstitialReady(false)) {
     DisplayInterstitial(false);
   } else if (_adsSettings.CrossPromoEnabled && crossPromo()->IsCrossPromoReady()) {
     DisplayCrossPromotion(CrossPromoGoal::Interstitial);
   } else {
     PrintError("The whole waterfall failed, triggering callback");
-    RunAndClear(InterstitialCallback);
+    RunAndClear(InterstitialCallback());
     LoadInterstitial();
   }
 }
@@ -279,9 +293,9 @@ void AdsManager::ShowKidsInterstitial() {
 }
 
 bool AdsManager::DisplayInterstitial(bool actAsRewardedBackfill) {
-  if (!AdsEnabled) {
+  if (!AdsEnabled()) {
     PrintWarning("Called Interstitial with AdsEnabled set as false");
-    RunAndClear(InterstitialCallback);
+    RunAndClear(InterstitialCallback());
     return true;
   }
   interstitialIsBackfill_ = actAsRewardedBackfill;
@@ -300,7 +314,7 @@ bool AdsManager::DisplayInterstitial(bool actAsRewardedBackfill) {
       DisplayCrossPromotion(actAsRewardedBackfill ? CrossPromoGoal::Rewarded : CrossPromoGoal::Interstitial);
       StartInterstitialCooldown();
     } else if (!actAsRewardedBackfill) {
-      RunAndClear(InterstitialCallback);
+      RunAndClear(InterstitialCallback());
     }
     LoadInterstitial();
     return false;
@@ -310,27 +324,27 @@ bool AdsManager::DisplayInterstitial(bool actAsRewardedBackfill) {
 }
 
 void AdsManager::DisplayCrossPromotion(CrossPromoGoal goal) {
-  if (_adsSettings.CrossPromoEnabled && (AdsEnabled || goal == CrossPromoGoal::Rewarded)) {
+  if (_adsSettings.CrossPromoEnabled && (AdsEnabled() || goal == CrossPromoGoal::Rewarded)) {
     crossPromo()->ShowFullScreenBanner(goal);
     return;
   }
-  if (goal == CrossPromoGoal::Rewarded) RunAndClear(RewardCallback);
-  if (goal == CrossPromoGoal::Interstitial) RunAndClear(InterstitialCallback);
+  if (goal == CrossPromoGoal::Rewarded) RunAndClear(RewardCallback());
+  if (goal == CrossPromoGoal::Interstitial) RunAndClear(InterstitialCallback());
 }
 
 void AdsManager::OnCloseCrossPromotion(CrossPromoGoal goal) {
-  if (goal == CrossPromoGoal::Rewarded) RunAndClear(RewardCallback);
-  if (goal == CrossPromoGoal::Interstitial) RunAndClear(InterstitialCallback);
+  if (goal == CrossPromoGoal::Rewarded) RunAndClear(RewardCallback());
+  if (goal == CrossPromoGoal::Interstitial) RunAndClear(InterstitialCallback());
 }
 
 void AdsManager::OnInterstitialShowFailed() {
   // No advert came up, so nobody will close one: play goes on now. A backfill
   // for a reward that never showed counts as a failed video, not as a reward.
   if (interstitialIsBackfill_) {
-    InterstitialCallback = nullptr;
-    if (OnRewardedFailOrClosed) OnRewardedFailOrClosed();
+    InterstitialCallback() = nullptr;
+    if (OnRewardedFailOrClosed()) OnRewardedFailOrClosed()();
   } else {
-    RunAndClear(InterstitialCallback);
+    RunAndClear(InterstitialCallback());
   }
 }
 
@@ -348,10 +362,10 @@ void AdsManager::ShowKidsRewarded() {
 }
 
 bool AdsManager::DisplayRewardedVideo(Callback afterReward, std::string origin, Callback onFailedOrClosed) {
-  _currentRewardedOrigin = std::move(origin);
-  _rewardVideoSuccess = false;
-  RewardCallback = afterReward;
-  OnRewardedFailOrClosed = onFailedOrClosed;
+  _currentRewardedOrigin() = std::move(origin);
+  _rewardVideoSuccess() = false;
+  RewardCallback() = afterReward;
+  OnRewardedFailOrClosed() = onFailedOrClosed;
   if (_adsSettings.PrioritizeKidsNetwork && isKidsRewardedReady) {
     ShowKidsRewarded();
     return true;
@@ -367,8 +381,8 @@ bool AdsManager::DisplayRewardedVideo(Callback afterReward, std::string origin, 
   }
   if (IsInterstitialReady(true)) {
     PrintWarning("Shown Interstitial because Reward was not avaliable");
-    InterstitialCallback = std::move(afterReward);
-    OnRewardedFailOrClosed = std::move(onFailedOrClosed);
+    InterstitialCallback() = std::move(afterReward);
+    OnRewardedFailOrClosed() = std::move(onFailedOrClosed);
     DisplayInterstitial(true);
   } else {
     PrintWarning("Rewarded not loaded, showing CrossPromo");
@@ -381,12 +395,12 @@ bool AdsManager::DisplayRewardedVideo(Callback afterReward, std::string origin, 
 }
 
 void AdsManager::OnRewardedClosed() {
-  engine::Log::Info(std::string("[ADS] Rewarded closed! reward? ") + TrueFalse(_rewardVideoSuccess));
-  if (_rewardVideoSuccess) {
-    RunAndClear(RewardCallback);
-    OnRewardedShown.Raise(_currentRewardedOrigin);
-  } else if (OnRewardedFailOrClosed) {
-    OnRewardedFailOrClosed();
+  engine::Log::Info(std::string("[ADS] Rewarded closed! reward? ") + TrueFalse(_rewardVideoSuccess()));
+  if (_rewardVideoSuccess()) {
+    RunAndClear(RewardCallback());
+    OnRewardedShown.Raise(_currentRewardedOrigin());
+  } else if (OnRewardedFailOrClosed()) {
+    OnRewardedFailOrClosed()();
   }
 }
 
@@ -410,7 +424,7 @@ void AdsManager::OnKidsInterstitialEvent(int placement, KidsAdEvent event) {
       kids_->LoadInterstitial(_adsSettings.KidsInterstitialID);
       break;
     case KidsAdEvent::Closed:
-      RunAndClear(InterstitialCallback);
+      RunAndClear(InterstitialCallback());
       isKidsInterstitialReady = false;
       kids_->LoadInterstitial(_adsSettings.KidsInterstitialID);
       break;
@@ -428,11 +442,11 @@ void AdsManager::OnKidsVideoEvent(int placement, KidsAdEvent event) {
       PrintWarning("Kids ad network video failed to load, placement " + std::to_string(placement));
       kids_->LoadVideo(_adsSettings.KidsRewardedVideoID);
       break;
-    case KidsAdEvent::Shown: OnRewardedShown.Raise(_currentRewardedOrigin); break;
+    case KidsAdEvent::Shown: OnRewardedShown.Raise(_currentRewardedOrigin()); break;
     case KidsAdEvent::ShowFailed:
-      if (OnRewardedFailOrClosed) OnRewardedFailOrClosed();
+      if (OnRewardedFailOrClosed()) OnRewardedFailOrClosed()();
       break;
-    case KidsAdEvent::Ended: _rewardVideoSuccess = true; break;
+    case KidsAdEvent::Ended: _rewardVideoSuccess() = true; break;
     case KidsAdEvent::Closed:
       OnRewardedClosed();
       kids_->LoadVideo(_adsSettings.KidsRewardedVideoID);

@@ -40,16 +40,16 @@ class AdsManager : public Singleton<AdsManager> {
  public:
   using Callback = std::function<void()>;
 
-  // Shared state of the run (reset when a manager wakes in a new run).
-  static inline bool AdsEnabled = true;  // false: no interstitials; cross-promotion only for rewards
-  static inline bool SkipAdsEnabled = false;
-  static inline bool IsInterstitialOnCooldown = false;
-  static inline float InterstitialCdCountdown = 0;   // seconds left
-  static inline bool _rewardVideoSuccess = false;    // the current rewarded video was watched to the end
-  static inline Callback InterstitialCallback;       // continuation of the current interstitial request
-  static inline Callback RewardCallback;             // what a earned reward runs
-  static inline Callback OnRewardedFailOrClosed;     // what a failed or early-closed video runs
-  static inline std::string _currentRewardedOrigin;  // the screen that asked ("Finish Screen")
+  // Shared state of the engine run; each run starts as listed.
+  static bool& AdsEnabled();                     // true; false: no interstitials; cross-promotion only for rewards
+  static bool& SkipAdsEnabled();                 // false
+  static bool& IsInterstitialOnCooldown();       // false
+  static float& InterstitialCdCountdown();       // seconds left; 0
+  static bool& _rewardVideoSuccess();            // the current rewarded video was watched to the end
+  static Callback& InterstitialCallback();       // continuation of the current interstitial request
+  static Callback& RewardCallback();             // what a earned reward runs
+  static Callback& OnRewardedFailOrClosed();     // what a failed or early-closed video runs
+  static std::string& _currentRewardedOrigin();  // the screen that asked ("Finish Screen")
 
   // Scene data. `_adsSettings` is loaded from the settings when the manager wakes.
   AdsSettings _adsSettings;

@@ -39,10 +39,9 @@ std::string Describe(const engine::HttpResponse& r) {
   return r.answered() ? "status " + std::to_string(r.status) : r.error;
 }
 
-std::uint64_t& RunOfFlag() {
-  static std::uint64_t run = 0;
-  return run;
-}
+struct AppsListed {
+  bool ready = false;
+};
 
 }  // namespace
 
@@ -60,12 +59,9 @@ void CrossPromoManager::SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+bool& CrossPromoManager::moreAppsReady() { return engine::Runtime::Current().Service<AppsListed>().ready; }
+
 void CrossPromoManager::Awake() {
-  const std::uint64_t run = engine::Runtime::Current().id();
-  if (RunOfFlag() != run) {
-    RunOfFlag() = run;
-    moreAppsReady = false;
-  }
   // A scene that gives the manager no interface gets the standard one.
   if (!appsButtonObject && !fullScreenBannerObject) BuildCrossPromo(*this);
   SetShown(moreAppsPanel.get(), false);
@@ -139,7 +135,7 @@ bool CrossPromoManager::ReadFeed(const std::string& text, std::string& why) {
     if (app.isBannerActive) bannerActiveIndexes.push_back(index);
     appsPanel.push_back(std::move(app));
     ++index;
-    moreAppsReady = true;
+    moreAppsReady() = true;
   }
   return true;
 }
@@ -293,9 +289,9 @@ void CrossPromoManager::ShowFullScreenBanner(CrossPromoGoal goal) {
     engine::Log::Info("Shown Full Banner: " + app.id);
   } else {
     engine::Log::Warning("Banner app was null");
-    if (AdsManager::InterstitialCallback) {
-      std::function<void()> continuation = std::move(AdsManager::InterstitialCallback);
-      AdsManager::InterstitialCallback = nullptr;
+    if (AdsManager::InterstitialCallback()) {
+      std::function<void()> continuation = std::move(AdsManager::InterstitialCallback());
+      AdsManager::InterstitialCallback() = nullptr;
       continuation();
     }
   }

@@ -51,7 +51,7 @@ struct GameApp {
 class CrossPromoManager : public engine::Component {
  public:
   // Set once at least one app has been listed (in this run).
-  static inline bool moreAppsReady = false;
+  static bool& moreAppsReady();
 
   // Scene data.
   bool useMoreAppsPanel = true;

@@ -14,30 +14,23 @@
 namespace {
 constexpr int kLowest = 3, kHighest = 9;  // the operands' bounds, both included
 
-// The gate's statics belong to one engine run, so a gate of an earlier run
+// The gate's state belongs to one engine run, so a gate of an earlier run
 // (a test, a restart) leaves nothing behind.
-uint64_t& StateRun() {
-  static uint64_t run = 0;
-  return run;
-}
-bool& Pending() {
-  static bool pending = false;
-  return pending;
-}
-void ResetIfNewRun() {
-  const uint64_t run = engine::Runtime::Current().id();
-  if (StateRun() == run) return;
-  StateRun() = run;
-  ParentalControl::solutionCallback = nullptr;
-  ParentalControl::parentalControlOpened = false;
-  Pending() = false;
-}
+struct GateState {
+  ParentalControl::Action solutionCallback;
+  bool opened = false;
+  bool pending = false;  // a gate is on its way
+};
+GateState& Gate() { return engine::Runtime::Current().Service<GateState>(); }
+bool& Pending() { return Gate().pending; }
 }  // namespace
 
+ParentalControl::Action& ParentalControl::solutionCallback() { return Gate().solutionCallback; }
+bool& ParentalControl::parentalControlOpened() { return Gate().opened; }
+
 void ParentalControl::Open(Action action) {
-  ResetIfNewRun();
-  solutionCallback = std::move(action);
-  if (parentalControlOpened || Pending()) return;
+  solutionCallback() = std::move(action);
+  if (parentalControlOpened() || Pending()) return;
   Pending() = true;
   auto op = ManagerScenes::LoadSceneAdditiveMerge(kSceneName);
   if (op->isDone()) {  // refused at once (not in the build): the next caller may try again
@@ -48,8 +41,7 @@ void ParentalControl::Open(Action action) {
 }
 
 void ParentalControl::Awake() {
-  ResetIfNewRun();
-  parentalControlOpened = true;
+  parentalControlOpened() = true;
   Pending() = false;
 }
 
@@ -64,7 +56,7 @@ void ParentalControl::Update() {
 
 void ParentalControl::OnDestroy() {
   // The gate goes with its scene too; no open flag may outlive it.
-  parentalControlOpened = false;
+  parentalControlOpened() = false;
 }
 
 void ParentalControl::SetOperation() {
@@ -103,8 +95,8 @@ void ParentalControl::CheckAwnser() {
     solved_ = true;
     engine::Handle<ParentalControl> self(*this);
     StartRoutine(Lumora::Routines::Do(solutionDelay, [self] {
-      Action action = std::move(solutionCallback);
-      solutionCallback = nullptr;
+      Action action = std::move(solutionCallback());
+      solutionCallback() = nullptr;
       if (action) action();
       if (ParentalControl* gate = self.get()) gate->CallbackClose();
     }));
@@ -115,7 +107,7 @@ void ParentalControl::CheckAwnser() {
 }
 
 void ParentalControl::CallbackClose() {
-  parentalControlOpened = false;
+  parentalControlOpened() = false;
   engine::GameObject* root = gateRoot.get();
   engine::Destroy(root ? root : &gameObject());
 }

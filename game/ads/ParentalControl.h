@@ -28,8 +28,9 @@ class ParentalControl : public engine::Component {
   engine::Handle<engine::Text> awnser;  // the digits typed so far
   // The action a right answer runs, set by the caller before the gate opens.
   // It is cleared once run; closing the gate leaves it for the next caller to replace.
-  static inline Action solutionCallback;
-  static inline bool parentalControlOpened = false;  // while a gate is open
+  // Both belong to the engine run.
+  static Action& solutionCallback();
+  static bool& parentalControlOpened();  // while a gate is open
   Lumora::Operation op;
   int codeLength = 4;
   float solutionDelay = 0.42f;                   // real seconds from a right answer to the action

@@ -1,13 +1,22 @@
 #include "game/frame/CountDown.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "game/services/ManagerSound.h"
 
 namespace {
 // PlayNarration's channel: a voice of the count replaces what is queued there.
 constexpr int kNarrationChannel = 2;
+
+struct CountDownEvents {
+  CountDown::GameStart gameStart;
+};
 }  // namespace
+
+CountDown::GameStart& CountDown::OnGameStart() {
+  return engine::Runtime::Current().Service<CountDownEvents>().gameStart;
+}
 
 void CountDown::Play() {
   if (auto* b = playButton.get()) b->SetActive(false);
@@ -27,7 +36,7 @@ engine::Routine CountDown::Count() {
   if (auto* c = counter.get()) c->text = "GO!";
   co_await engine::Seconds{1};
   if (auto* c = counter.get()) c->gameObject().SetActive(false);
-  OnGameStart.Raise();
+  OnGameStart().Raise();
   engine::Destroy(&gameObject());
 }
 

@@ -18,7 +18,7 @@ class Text;
 class CountDown : public engine::Component {
  public:
   using GameStart = engine::Event<>;
-  static inline GameStart OnGameStart;
+  static GameStart& OnGameStart();  // the run's
 
   engine::Handle<engine::GameObject> playButton;
   std::shared_ptr<engine::AudioClip> countdownSFX;

@@ -17,12 +17,13 @@ class ManagerScenes {
     engine::Handle<engine::Scene> scene;
   };
 
-  static std::string previousScene;
-  static std::optional<std::string> activeScene;  // none until the first scene-loaded notice
-  static engine::Handle<engine::Scene> activeSceneObject;
-  static std::vector<Additive> additiveScenes;
-  static engine::Handle<engine::Scene> lastAdditive;
-  static std::function<void()> actionOnLoad;
+  // What it tracks, for one engine run.
+  static std::string& previousScene();
+  static std::optional<std::string>& activeScene();  // none until the first scene-loaded notice
+  static engine::Handle<engine::Scene>& activeSceneObject();
+  static std::vector<Additive>& additiveScenes();
+  static engine::Handle<engine::Scene>& lastAdditive();
+  static std::function<void()>& actionOnLoad();
 
   static void Initialize();
   static engine::AsyncOperationPtr LoadScene(const std::string& name);
@@ -34,7 +35,4 @@ class ManagerScenes {
   static std::vector<engine::AsyncOperationPtr> UnloadSceneAdditive(const std::string& name, bool all);
   static void ExitGame();
   static void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
-
- private:
-  static void ResetIfNewRun();
 };

@@ -15,6 +15,7 @@ template <class T>
 class Singleton : public engine::Component {
  public:
   static T* Instance() {
+    if (!engine::Runtime::TryCurrent()) return nullptr;  // no run, no managers
     State& s = GetState();
     if (s.quitting) return nullptr;
     std::lock_guard<std::mutex> guard(s.lock);
@@ -47,22 +48,11 @@ class Singleton : public engine::Component {
   void OnApplicationQuit() override { GetState().quitting = true; }
 
  private:
+  // Per type, for one engine run: a new run starts with no instance.
   struct State {
     std::mutex lock;
     std::unordered_map<std::type_index, engine::Handle<engine::Component>> instances;
     bool quitting = false;
-    uint64_t run = 0;
   };
-  // Per type; starts afresh with each new engine run.
-  static State& GetState() {
-    static State state;
-    uint64_t run = engine::Runtime::TryCurrent() ? engine::Runtime::TryCurrent()->id() : 0;
-    if (state.run != run) {
-      std::lock_guard<std::mutex> guard(state.lock);
-      state.instances.clear();
-      state.quitting = false;
-      state.run = run;
-    }
-    return state;
-  }
+  static State& GetState() { return engine::Runtime::Current().Service<State>(); }
 };

@@ -4,14 +4,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/frame/ManagerScenes.h"
 
+namespace {
+struct NextScene {
+  std::string name = "Menu";
+};
+}  // namespace
+
+std::string& Transition::sceneToLoad() { return engine::Runtime::Current().Service<NextScene>().name; }
+
 void Transition::Load(const std::string& scene) {
   ManagerScenes::LoadSceneAdditive("Transition");
-  sceneToLoad = scene;
+  sceneToLoad() = scene;
 }
 
 void Transition::Start() { StartRoutine(Run()); }
@@ -30,7 +39,7 @@ engine::Routine Transition::Run() {
     t += engine::Time::deltaTime;
   }
   Tint(1);
-  engine::AsyncOperationPtr op = ManagerScenes::LoadScene(sceneToLoad);
+  engine::AsyncOperationPtr op = ManagerScenes::LoadScene(sceneToLoad());
   op->allowSceneActivation = false;
   while (op->progress() < 0.9f) {
     engine::Log::Info("loading... " + std::to_string(op->progress()));

@@ -12,7 +12,8 @@ class Image;
 
 class Transition : public engine::Component {
  public:
-  static inline std::string sceneToLoad = "Menu";
+  // Where the run's transition goes ("Menu" until one is asked for).
+  static std::string& sceneToLoad();
 
   engine::Handle<engine::Image> image;
   float fadeTime = 0.42f;

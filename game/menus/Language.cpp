@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -19,8 +20,18 @@
 using engine::Color;
 using engine::Time;
 
+namespace {
+struct LanguageEvents {
+  Language::LanguageEvent languageChange;
+};
+}  // namespace
+
+Language::LanguageEvent& Language::OnLanguageChange() {
+  return engine::Runtime::Current().Service<LanguageEvents>().languageChange;
+}
+
 void Language::Start() {
-  Overlay::overlayOpened = true;
+  Overlay::overlayOpened() = true;
   if (!subsceneParent) subsceneParent = engine::Handle<engine::GameObject>(gameObject());
   ManagerSound::PlayNarration(narration);
   MarkCurrent();
@@ -35,7 +46,7 @@ void Language::Update() {
 void Language::Close() {
   if (closing_) return;
   closing_ = true;
-  Overlay::overlayOpened = false;
+  Overlay::overlayOpened() = false;
   PlayClick();
   StopTouches();
   if (engine::Animator* a = animator.get()) a->Play("Out");
@@ -49,9 +60,9 @@ void Language::CallbackLenguageButton(const std::string& code) {
   PlayClick();
   ManagerSound::StopType(ManagerSound::TYPE_NARRATION, 0);
   ManagerUser::ChangeLanguage(code);
-  if (!OnLanguageChange.Empty()) OnLanguageChange.Raise(code);
+  if (!OnLanguageChange().Empty()) OnLanguageChange().Raise(code);
   engine::Log::Info("Language changed to: " + code);
-  Overlay::overlayOpened = false;
+  Overlay::overlayOpened() = false;
   // The scene change removes the screen with the old menu.
   Transition::Load("Menu");
 }

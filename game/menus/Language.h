@@ -23,8 +23,9 @@ class Image;
 class Language : public engine::Component {
  public:
   using LanguageEvent = engine::Event<const std::string&>;
-  // Raised with the chosen code once the profile has changed (or refused it).
-  static inline LanguageEvent OnLanguageChange;
+  // Raised with the chosen code once the profile has changed (or refused it);
+  // the run's.
+  static LanguageEvent& OnLanguageChange();
 
   engine::Handle<engine::GameObject> subsceneParent;  // removed on close; this object when unset
   std::shared_ptr<engine::AudioClip> narration;       // spoken when the screen opens

@@ -51,7 +51,7 @@ void MenuControler::Start() {
 void MenuControler::OnDisable() { MenuAds::HideMoreAppsButton(); }
 
 bool MenuControler::Ignoring() const {
-  return loadingScene || MenuAds::IsMoreAppsPanelOpen() || Overlay::overlayOpened;
+  return loadingScene || MenuAds::IsMoreAppsPanelOpen() || Overlay::overlayOpened();
 }
 
 void MenuControler::LoadSubmenu(int index) {

@@ -30,7 +30,7 @@ bool SubMenu::IsUnlocked(const std::string& scene) {
   return std::find(unlocked.begin(), unlocked.end(), scene) != unlocked.end();
 }
 
-bool SubMenu::Busy() const { return loading || Overlay::overlayOpened; }
+bool SubMenu::Busy() const { return loading || Overlay::overlayOpened(); }
 
 engine::GameObject* SubMenu::PadlockDisplay(int k) const {
   if (k < 0 || static_cast<size_t>(k) >= subMenusCoins.size()) return nullptr;

@@ -159,7 +159,7 @@ void Main::OnClickBack() {
   ManagerSound::StopType(ManagerSound::TYPE_NARRATION);
   ManagerSound::StopType(ManagerSound::TYPE_EFFECT);
   ManagerSound::PlayEffect(clickButtonMenu);
-  Transition::Load(BackTarget(ManagerScenes::activeScene.value_or("")));
+  Transition::Load(BackTarget(ManagerScenes::activeScene().value_or("")));
 }
 
 void Main::ShowStars(int amount) {

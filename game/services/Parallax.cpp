@@ -1,7 +1,6 @@
 #include "game/services/Parallax.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,19 +11,13 @@
 
 namespace {
 
+// Shared by every parallax layer of the engine run.
 struct Shared {
-  uint64_t run = 0;
   bool isMoving = true;
   float speedScale = 1;
 };
 
-Shared& Current() {
-  static Shared shared;
-  engine::Runtime* rt = engine::Runtime::TryCurrent();
-  uint64_t run = rt ? rt->id() : 0;
-  if (shared.run != run) shared = Shared{run};
-  return shared;
-}
+Shared& Current() { return engine::Runtime::Current().Service<Shared>(); }
 
 }  // namespace
 

@@ -1,25 +1,16 @@
 #include "game/services/Ratios.h"
 
-#include <cstdint>
-
 #include "engine/core/Runtime.h"
 #include "engine/render/Graphics.h"
 
 namespace {
 
+// Per engine run: tests start many, each with its own screen.
 struct State {
-  uint64_t run = 0;
   float ratioY = 0, ratioX = 0, ratio = 0;
 };
 
-// Per engine run: tests start many, each with its own screen.
-State& Current() {
-  static State state;
-  engine::Runtime* rt = engine::Runtime::TryCurrent();
-  uint64_t run = rt ? rt->id() : 0;
-  if (state.run != run) state = State{run};
-  return state;
-}
+State& Current() { return engine::Runtime::Current().Service<State>(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -19,10 +20,12 @@ namespace {
 const Color kInk = Color::Rgb(0x4B2B4F);
 const Color kBackdrop = Color::Rgb(0xD4F1FC);
 
-Handle<TestAdvert>& CurrentAdvert() {
-  static Handle<TestAdvert> current;
-  return current;
-}
+// The advert on screen belongs to the engine run.
+struct AdvertOnScreen {
+  Handle<TestAdvert> advert;
+};
+
+Handle<TestAdvert>& CurrentAdvert() { return Runtime::Current().Service<AdvertOnScreen>().advert; }
 
 GameObject& Child(GameObject& parent, const std::string& name) {
   GameObject& go = GameObject::Create(name, &parent.transform());

@@ -35,7 +35,7 @@ class AdsCrossPromoTest : public nettest::NetTest {
     settings["crossPromoFeedUrl"] = server.Url("/feed.xml");
     StartBoot(settings);
     Settle();
-    ASSERT_TRUE(h->RunUntil([] { return AdsManager::Instance() && !AdsManager::IsInterstitialOnCooldown; }, 5));
+    ASSERT_TRUE(h->RunUntil([] { return AdsManager::Instance() && !AdsManager::IsInterstitialOnCooldown(); }, 5));
   }
   static bool BannerShown() { return engine::GameObject::Find("FullScreenBanner") != nullptr; }
 };
@@ -50,7 +50,7 @@ TEST_F(AdsCrossPromoTest, TheBannerStandsInForAnInterstitialAndForAReward) {
   EXPECT_EQ(replays, 0);
   ASSERT_TRUE(h->Tap("PromoCloseButton")) << h->lastError();
   EXPECT_EQ(replays, 1);
-  EXPECT_FALSE(AdsManager::IsInterstitialOnCooldown);  // no cooldown on this path
+  EXPECT_FALSE(AdsManager::IsInterstitialOnCooldown());  // no cooldown on this path
 
   // So the next replay may show the banner again at once.
   ads.TriggerAdWaterfall([&] { ++replays; });

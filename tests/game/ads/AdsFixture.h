@@ -76,7 +76,7 @@ class AdsTest : public ::testing::Test {
   // interstitial has loaded (when it fills).
   void RunUntilAdsAreDue(AdsManager& ads) {
     ASSERT_TRUE(
-        h->RunUntil([&] { return simulation(ads).initialised() && !AdsManager::IsInterstitialOnCooldown; }, 20));
+        h->RunUntil([&] { return simulation(ads).initialised() && !AdsManager::IsInterstitialOnCooldown(); }, 20));
     h->RunSeconds(1);
   }
 

@@ -25,7 +25,7 @@ TEST_F(AdsTest, TwoReplaysWithinTheCooldownShowOneInterstitial) {
   EXPECT_EQ(replays, 1);
   EXPECT_FALSE(AdvertOnScreen());
   EXPECT_TRUE(h->HasLog("Inter ok!"));
-  EXPECT_TRUE(AdsManager::IsInterstitialOnCooldown);
+  EXPECT_TRUE(AdsManager::IsInterstitialOnCooldown());
 
   h->RunSeconds(0.6);  // the next interstitial has loaded, but the cooldown holds it back
   ads.TriggerAdWaterfall([&] { ++replays; });
@@ -44,12 +44,12 @@ TEST_F(AdsTest, CooldownsStartedTwiceShareOneCountdown) {
   h->RunSeconds(2.2);
   ASSERT_TRUE(h->Tap("AdCloseButton"));
   h->Step();
-  ASSERT_TRUE(AdsManager::IsInterstitialOnCooldown);
-  EXPECT_NEAR(AdsManager::InterstitialCdCountdown, 6, 0.25);
+  ASSERT_TRUE(AdsManager::IsInterstitialOnCooldown());
+  EXPECT_NEAR(AdsManager::InterstitialCdCountdown(), 6, 0.25);
   h->RunSeconds(2.8);
-  EXPECT_TRUE(AdsManager::IsInterstitialOnCooldown);
+  EXPECT_TRUE(AdsManager::IsInterstitialOnCooldown());
   h->RunSeconds(0.4);
-  EXPECT_FALSE(AdsManager::IsInterstitialOnCooldown);
+  EXPECT_FALSE(AdsManager::IsInterstitialOnCooldown());
   EXPECT_EQ(Count("Interstitial cooldown ready!"), 1 + 2);  // start-up's, then one per routine
 }
 
@@ -67,7 +67,7 @@ TEST_P(WaterfallCases, TheContinuationAlwaysRuns) {
   const WaterfallCase& c = GetParam();
   AdsManager& ads = Start(json::parse(c.settings));
   RunUntilAdsAreDue(ads);
-  AdsManager::AdsEnabled = c.adsEnabled;
+  AdsManager::AdsEnabled() = c.adsEnabled;
   int continued = 0;
   ads.TriggerAdWaterfall([&] { ++continued; });
   EXPECT_EQ(AdvertOnScreen(), c.advert);
@@ -201,7 +201,7 @@ TEST_F(AdsTest, MediationStartUpIsRetriedEveryFiveSecondsWhileTheKidsNetworkServ
   EXPECT_TRUE(sdk.initialised());
   EXPECT_EQ(Count("Mediation initialisation failed"), 2);
   EXPECT_EQ(Count("Mediation initialised"), 1);  // one listener, however many attempts
-  EXPECT_TRUE(AdsManager::IsInterstitialOnCooldown);
+  EXPECT_TRUE(AdsManager::IsInterstitialOnCooldown());
 }
 
 struct MetadataCase {

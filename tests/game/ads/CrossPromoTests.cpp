@@ -89,7 +89,7 @@ TEST_F(CrossPromoTest, TheFeedListsOtherAppsWithSafeNamesAndStrictFlags) {
   EXPECT_FALSE(m.appsPanel[1].isIconActive);
   EXPECT_TRUE(m.appsPanel[0].usePrecachedBanner);
   EXPECT_FALSE(m.appsPanel[2].usePrecachedBanner);  // present, even empty
-  EXPECT_TRUE(CrossPromoManager::moreAppsReady);
+  EXPECT_TRUE(CrossPromoManager::moreAppsReady());
   EXPECT_TRUE(m.IsCrossPromoReady());
   EXPECT_TRUE(h->HasLog("app id '../../x' is not a plain name"));
   EXPECT_TRUE(h->HasLog("app id 'a/b' is not a plain name"));
@@ -156,16 +156,16 @@ TEST_F(CrossPromoTest, AFeedOfOnlyThisGameListsNothing) {
   CrossPromoManager& m = Promo();
   EXPECT_TRUE(m.appsPanel.empty());
   EXPECT_FALSE(m.IsCrossPromoReady());
-  EXPECT_FALSE(CrossPromoManager::moreAppsReady);
+  EXPECT_FALSE(CrossPromoManager::moreAppsReady());
   m.ShowMoreAppsButton();
   h->RunSeconds(1);
   EXPECT_FALSE(Shown("MoreAppsButton"));
   // With no banner app, a banner request runs the interstitial continuation.
   bool continued = false;
-  AdsManager::InterstitialCallback = [&continued] { continued = true; };
+  AdsManager::InterstitialCallback() = [&continued] { continued = true; };
   m.ShowFullScreenBanner(CrossPromoGoal::Interstitial);
   EXPECT_TRUE(continued);
-  EXPECT_FALSE(AdsManager::InterstitialCallback);
+  EXPECT_FALSE(AdsManager::InterstitialCallback());
   EXPECT_TRUE(h->HasLog("Banner app was null"));
 }
 
@@ -217,8 +217,8 @@ TEST_F(CrossPromoTest, ClosingABannerRunsTheContinuationOfItsGoal) {
   for (const Case& c : {Case{CrossPromoGoal::Rewarded, true, false}, Case{CrossPromoGoal::Interstitial, false, true},
                         Case{CrossPromoGoal::None, false, false}}) {
     bool rewarded = false, continued = false;
-    AdsManager::RewardCallback = [&rewarded] { rewarded = true; };
-    AdsManager::InterstitialCallback = [&continued] { continued = true; };
+    AdsManager::RewardCallback() = [&rewarded] { rewarded = true; };
+    AdsManager::InterstitialCallback() = [&continued] { continued = true; };
     m.ShowFullScreenBanner(c.goal);
     h->Step();
     ASSERT_TRUE(Shown("FullScreenBanner"));
@@ -231,8 +231,8 @@ TEST_F(CrossPromoTest, ClosingABannerRunsTheContinuationOfItsGoal) {
     EXPECT_EQ(rewarded, c.rewarded);
     EXPECT_EQ(continued, c.continued);
   }
-  AdsManager::RewardCallback = nullptr;
-  AdsManager::InterstitialCallback = nullptr;
+  AdsManager::RewardCallback() = nullptr;
+  AdsManager::InterstitialCallback() = nullptr;
   EXPECT_TRUE(h->HasLog("CrossPromotion closed"));
   // The close button is a proper touch target.
   h->Key(engine::Key::P);

@@ -93,7 +93,7 @@ class GateTest : public ::testing::Test {
 
 TEST_F(GateTest, ARightAnswerOpensThePage042SecondsLaterAndCloses) {
   ParentalControl& gate = OpenWith("Privacy");
-  EXPECT_TRUE(ParentalControl::parentalControlOpened);
+  EXPECT_TRUE(ParentalControl::parentalControlOpened());
   EXPECT_EQ(gate.firstNumb->text, "7");
   EXPECT_EQ(gate.secondNumb->text, "8");
   Type("56");
@@ -107,8 +107,8 @@ TEST_F(GateTest, ARightAnswerOpensThePage042SecondsLaterAndCloses) {
   EXPECT_EQ(Device::openedURLs()[0].rfind("https://", 0), 0u);
   h->Step();
   EXPECT_EQ(Gate(), nullptr);
-  EXPECT_FALSE(ParentalControl::parentalControlOpened);
-  EXPECT_FALSE(ParentalControl::solutionCallback);
+  EXPECT_FALSE(ParentalControl::parentalControlOpened());
+  EXPECT_FALSE(ParentalControl::solutionCallback());
 }
 
 TEST_F(GateTest, AWrongAnswerAsksANewQuestionWithAnEmptyField) {
@@ -198,10 +198,10 @@ TEST_F(GateTest, ClosingOpensNothing) {
     }
     h->Step();
     EXPECT_EQ(Gate(), nullptr);
-    EXPECT_FALSE(ParentalControl::parentalControlOpened);
+    EXPECT_FALSE(ParentalControl::parentalControlOpened());
     h->RunSeconds(1);
     EXPECT_TRUE(Device::openedURLs().empty());
-    EXPECT_TRUE(ParentalControl::solutionCallback);  // kept until the next caller replaces it
+    EXPECT_TRUE(ParentalControl::solutionCallback());  // kept until the next caller replaces it
   }
 }
 

@@ -73,9 +73,9 @@ TEST_F(RemoteConfigTest, TheNextInterstitialCooldownLastsTheRemoteTimer) {
   server.Route("/config.json", HttpReply{200, {}, R"({"ad_timer": 45})", false});
   StartBoot({{"remoteConfigUrl", server.Url("/config.json")}});
   Settle();
-  ASSERT_TRUE(h->RunUntil([] { return AdsManager::IsInterstitialOnCooldown; }, 10));
-  EXPECT_GT(AdsManager::InterstitialCdCountdown, 44.0f);
-  EXPECT_LE(AdsManager::InterstitialCdCountdown, 45.0f);
+  ASSERT_TRUE(h->RunUntil([] { return AdsManager::IsInterstitialOnCooldown(); }, 10));
+  EXPECT_GT(AdsManager::InterstitialCdCountdown(), 44.0f);
+  EXPECT_LE(AdsManager::InterstitialCdCountdown(), 45.0f);
 }
 
 TEST_F(RemoteConfigTest, EveryFailureIsLoggedAndChangesNothing) {

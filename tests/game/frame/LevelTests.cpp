@@ -225,7 +225,7 @@ TEST_F(LevelTest, CountDownShowsThreeTwoOneGoThenStartsThePlayAfterFourSeconds) 
   countdown.counter = text;
   Handle<GameObject> self(go);
   int started = 0;
-  int id = CountDown::OnGameStart.Add([&] { ++started; });
+  int id = CountDown::OnGameStart().Add([&] { ++started; });
   std::vector<std::string> shown;
   countdown.Play();
   EXPECT_FALSE(button.activeSelf());
@@ -234,7 +234,7 @@ TEST_F(LevelTest, CountDownShowsThreeTwoOneGoThenStartsThePlayAfterFourSeconds) 
     if (started) break;
     harness->Step();
   }
-  CountDown::OnGameStart.Remove(id);
+  CountDown::OnGameStart().Remove(id);
   EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "GO!"}));
   EXPECT_EQ(started, 1);
   EXPECT_NEAR(Time::time, 4.0 + 2.0 / 60, 0.1);  // the fixture's two frames, then four seconds

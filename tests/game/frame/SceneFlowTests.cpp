@@ -62,29 +62,29 @@ TEST_F(SceneFlowTest, FirstNoticeOnlyRecordsThenThePendingMergeRuns) {
   SceneRegistry::Instance().Register("Start", [](Scene& s) { s.CreateObject("Main").AddComponent<Starter>(); });
   SceneManager::LoadSceneAsync("Start");
   Step(4);
-  ASSERT_TRUE(ManagerScenes::activeScene);
-  EXPECT_EQ(*ManagerScenes::activeScene, "Start");
+  ASSERT_TRUE(ManagerScenes::activeScene());
+  EXPECT_EQ(*ManagerScenes::activeScene(), "Start");
   // Had the first notice run the merge, nothing would have been merged and the bar would stand alone.
   EXPECT_EQ(SceneManager::sceneCount(), 1);
   ASSERT_NE(GameObject::Find("BarRoot"), nullptr);
   EXPECT_EQ(GameObject::Find("BarRoot")->scene().name(), "Start");
-  EXPECT_FALSE(ManagerScenes::actionOnLoad);
+  EXPECT_FALSE(ManagerScenes::actionOnLoad());
 }
 
 TEST_F(SceneFlowTest, MergedOverlayJoinsTheActiveSceneAndClosesWithIt) {
   ManagerScenes::Initialize();
   SceneManager::LoadSceneAsync("Boot");
   Step(2);
-  ASSERT_EQ(ManagerScenes::activeScene.value_or(""), "Boot");
+  ASSERT_EQ(ManagerScenes::activeScene().value_or(""), "Boot");
   ManagerScenes::LoadSceneAdditiveMerge("Bar");
   Step(2);
   EXPECT_EQ(SceneManager::sceneCount(), 1);
-  EXPECT_EQ(&GameObject::Find("BarRoot")->scene(), ManagerScenes::activeSceneObject.get());
-  EXPECT_EQ(ManagerScenes::lastAdditive.get(), nullptr);  // merged away
+  EXPECT_EQ(&GameObject::Find("BarRoot")->scene(), ManagerScenes::activeSceneObject().get());
+  EXPECT_EQ(ManagerScenes::lastAdditive().get(), nullptr);  // merged away
   ManagerScenes::LoadScene("Menu");
   Step(2);
-  EXPECT_EQ(ManagerScenes::previousScene, "Boot");
-  EXPECT_EQ(*ManagerScenes::activeScene, "Menu");
+  EXPECT_EQ(ManagerScenes::previousScene(), "Boot");
+  EXPECT_EQ(*ManagerScenes::activeScene(), "Menu");
   EXPECT_EQ(GameObject::Find("BarRoot"), nullptr);
 }
 
@@ -98,14 +98,14 @@ TEST_F(SceneFlowTest, UnloadSceneAdditiveWalksFromTheLastRecord) {
   ManagerScenes::LoadSceneAdditive("Menu");
   ManagerScenes::LoadSceneAdditive("Overlay");
   Step(2);
-  ASSERT_EQ(ManagerScenes::additiveScenes.size(), 3u);
-  Scene* firstOverlay = ManagerScenes::additiveScenes[0].scene.get();
+  ASSERT_EQ(ManagerScenes::additiveScenes().size(), 3u);
+  Scene* firstOverlay = ManagerScenes::additiveScenes()[0].scene.get();
   auto ops = ManagerScenes::UnloadSceneAdditive("Overlay", false);
   ASSERT_EQ(ops.size(), 1u);
-  ASSERT_EQ(ManagerScenes::additiveScenes.size(), 2u);
-  EXPECT_EQ(ManagerScenes::additiveScenes[0].name, "Overlay");  // the earlier record stays
-  EXPECT_EQ(ManagerScenes::additiveScenes[0].scene.get(), firstOverlay);
-  EXPECT_EQ(ManagerScenes::additiveScenes[1].name, "Menu");
+  ASSERT_EQ(ManagerScenes::additiveScenes().size(), 2u);
+  EXPECT_EQ(ManagerScenes::additiveScenes()[0].name, "Overlay");  // the earlier record stays
+  EXPECT_EQ(ManagerScenes::additiveScenes()[0].scene.get(), firstOverlay);
+  EXPECT_EQ(ManagerScenes::additiveScenes()[1].name, "Menu");
   Step();
   EXPECT_TRUE(ops[0]->isDone());
   EXPECT_EQ(SceneManager::sceneCount(), 3);

@@ -167,10 +167,10 @@ TEST_F(HubTest, TapsDuringAnUnlockOrWhileTheLanguageScreenIsOpenAreIgnored) {
   RegisterStandIn("Tic-Tac-Toe");
   RegisterStandIn("Puzzle");
   Start("Hollis&Pumble");
-  Overlay::overlayOpened = true;
+  Overlay::overlayOpened() = true;
   ASSERT_TRUE(h->Tap("Tic-Tac-Toe")) << h->lastError();
   EXPECT_FALSE(Hub().loading);
-  Overlay::overlayOpened = false;
+  Overlay::overlayOpened() = false;
   ASSERT_TRUE(h->Tap("Tic-Tac-Toe")) << h->lastError();
   ASSERT_TRUE(h->Tap("Puzzle")) << h->lastError();
   ASSERT_TRUE(ReachScene("Tic-Tac-Toe", 3));

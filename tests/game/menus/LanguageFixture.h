@@ -48,7 +48,6 @@ class LanguageTest : public ::testing::Test {
     MenuControler::menuIntro() = false;
   }
   void TearDown() override {
-    Language::OnLanguageChange.Clear();
     h.reset();
     engine::SceneRegistry::Instance().Clear();
   }

@@ -38,7 +38,7 @@ TEST_F(LanguageTest, OpensOverTheMenuWithTheFlagSetTheNarrationAndTheTintFadingI
   Language& screen = OpenScreen();
   EXPECT_EQ(&screen.gameObject().scene(), menu.get());  // merged, so it goes with the menu
   EXPECT_EQ(screen.subsceneParent.get(), &screen.gameObject());
-  EXPECT_TRUE(Overlay::overlayOpened);
+  EXPECT_TRUE(Overlay::overlayOpened());
   EXPECT_TRUE(NarrationPlaying("language_choose"));
   EXPECT_TRUE(screen.animator->IsInState("In"));  // the panel pops in
 
@@ -133,7 +133,7 @@ TEST_F(LanguageTest, BackKeyOrCloseButtonFadesOutAndRemovesTheScreenAfterTheDela
     const double closedAt = Time::realtimeAsDouble;
     EXPECT_TRUE(screen.closing());
     EXPECT_TRUE(screen.animator->IsInState("Out"));
-    EXPECT_FALSE(Overlay::overlayOpened);
+    EXPECT_FALSE(Overlay::overlayOpened());
     // The menu underneath takes touches again from now on.
     EXPECT_EQ(FindPointerTarget(corner, std::nullopt), nullptr);
     // A second close while it goes changes nothing: the fade goes on.
@@ -151,7 +151,7 @@ TEST_F(LanguageTest, BackKeyOrCloseButtonFadesOutAndRemovesTheScreenAfterTheDela
     // Removed at the end of the frame its 0.42 s wait ran out in (the close
     // came up to two frames before closedAt: the tap or key takes two).
     EXPECT_NEAR(Time::realtimeAsDouble - closedAt, removeDelay, 2.5 * kFrame);
-    EXPECT_FALSE(Overlay::overlayOpened);
+    EXPECT_FALSE(Overlay::overlayOpened());
     EXPECT_EQ(menu.get(), &SceneManager::GetActiveScene());
   }
 }
@@ -171,7 +171,7 @@ TEST_F(LanguageTest, ChoosingALanguageChangesTheProfileTellsListenersAndReloadsT
     ASSERT_TRUE(NarrationPlaying("language_choose"));
     h->ClearLog();
     std::vector<std::string> heard;
-    Language::OnLanguageChange.Add([&](const std::string& code) {
+    Language::OnLanguageChange().Add([&](const std::string& code) {
       heard.push_back(code);
       // Raised after the profile changed and before the screen's own line.
       EXPECT_EQ(ManagerUser::UserInfo().Language, c.languageAfter);
@@ -186,7 +186,7 @@ TEST_F(LanguageTest, ChoosingALanguageChangesTheProfileTellsListenersAndReloadsT
     EXPECT_EQ(heard, std::vector<std::string>{c.code});
     EXPECT_EQ(ManagerUser::UserInfo().Language, c.languageAfter);
     EXPECT_FALSE(NarrationPlaying("language_choose"));
-    EXPECT_FALSE(Overlay::overlayOpened);
+    EXPECT_FALSE(Overlay::overlayOpened());
     const int changed = LogIndex("[info] Language changed to: " + c.code);
     ASSERT_GE(changed, 0);
     const int profile = LogIndex(c.refused ? "[error] Language not found!" : "Changing language from en to " + c.code);
@@ -197,7 +197,7 @@ TEST_F(LanguageTest, ChoosingALanguageChangesTheProfileTellsListenersAndReloadsT
     EXPECT_FALSE(screen.closing());
     ASSERT_TRUE(h->RunUntil([&] { return !menu && SceneManager::GetActiveScene().name() == "Menu"; }, 5));
     EXPECT_FALSE(Screen());
-    Language::OnLanguageChange.Clear();
+    Language::OnLanguageChange().Clear();
   }
 }
 

@@ -94,12 +94,12 @@ TEST_F(MenuTest, OnlyTheFirstOfTwoFastTapsCounts) {
 
 TEST_F(MenuTest, TapsAreIgnoredWhileTheLanguageScreenIsOpen) {
   Start("Menu");
-  Overlay::overlayOpened = true;
+  Overlay::overlayOpened() = true;
   ASSERT_TRUE(h->Tap("Hollis")) << h->lastError();
   h->RunSeconds(1);
   EXPECT_EQ(Active(), "Menu");
   EXPECT_FALSE(Menu().loadingScene);
-  Overlay::overlayOpened = false;
+  Overlay::overlayOpened() = false;
   ASSERT_TRUE(h->Tap("Hollis")) << h->lastError();
   EXPECT_TRUE(ReachScene("Hollis&Pumble"));
 }
@@ -120,7 +120,7 @@ TEST_F(MenuTest, TheAlbumAndThePrivacyGateOpenOnlyWhenTheBuildHasThem) {
   RegisterStandIn("Stickers");
   ASSERT_TRUE(h->Tap("PrivacyButton")) << h->lastError();
   ASSERT_TRUE(h->RunUntil([] { return GameObject::Find("ParentalControl stand-in") != nullptr; }, 2));
-  EXPECT_TRUE(ParentalControl::solutionCallback != nullptr);  // what a right answer opens
+  EXPECT_TRUE(ParentalControl::solutionCallback() != nullptr);  // what a right answer opens
   EXPECT_EQ(Active(), "Menu");
   ASSERT_TRUE(h->Tap("Stickers")) << h->lastError();
   EXPECT_TRUE(IsPlaying(ManagerSound::NarrationsL(), "menu_stickers"));

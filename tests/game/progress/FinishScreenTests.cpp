@@ -327,10 +327,10 @@ TEST_F(FinishScreenTest, ReturnTakesEachHeroToItsOwnHub) {
   for (const Hero& hero : kHeroes) {
     SCOPED_TRACE(hero.hub);
     Start(hero.character);
-    Transition::sceneToLoad = "Menu";
+    Transition::sceneToLoad() = "Menu";
     End(false);
     ASSERT_TRUE(h->Tap("ReturnButton"));
-    EXPECT_EQ(Transition::sceneToLoad, hero.hub);
+    EXPECT_EQ(Transition::sceneToLoad(), hero.hub);
     EXPECT_TRUE(h->RunUntil([] { return GameObject::Find("Transition") != nullptr; }, 1));
     EXPECT_EQ(game->restarts, 0);
   }
