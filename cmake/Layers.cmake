@@ -1,11 +1,11 @@
 # The layers, lowest first (docs/architecture.md). A layer may include and
 # call the layers below it, never one above.
-set(SUNVALE_ENGINE_LAYERS core assets audio render platform input physics ui anim app)
+set(SUNVALE_ENGINE_LAYERS core assets audio physics render platform input ui anim app)
 set(SUNVALE_GAME_LAYERS services frame ads progress menus games scenes)
 
-# TEMPORARY, the one exception: Graphics (render) still draws the canvases of
-# ui itself, until ui hands render its canvas pass. Delete this line then.
-set(SUNVALE_LAYER_EXCEPTIONS render:ui)
+# Edges up the layers allowed for a while, as LOW:HIGH pairs, each with the
+# reason it is still there; both checks read them. None now.
+set(SUNVALE_LAYER_EXCEPTIONS "")
 
 # The libraries each engine module uses itself; the modules above get them
 # through it.
