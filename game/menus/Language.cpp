@@ -86,7 +86,7 @@ void Language::PlayClick() {
 }
 
 void Language::MarkCurrent() {
-  const std::string& current = ManagerUser::UserInfo.Language;
+  const std::string& current = ManagerUser::UserInfo().Language;
   for (const Choice& choice : choices) {
     const bool inUse = choice.code == current;
     if (engine::GameObject* mark = choice.mark.get()) mark->SetActive(inUse);

@@ -48,7 +48,4 @@ bool ManagerSound::Mute() {
   return MUTED();
 }
 
-bool ManagerSound::Muted() {
-  ResetIfNewRun();
-  return MUTED;
-}
+bool ManagerSound::Muted() { return MUTED(); }

@@ -166,13 +166,13 @@ TEST_F(GateTest, TheTitleIsWrittenAndSpokenInThePlayersLanguage) {
   for (const Case& c :
        {Case{"de", "Frag einen Erwachsenen"}, Case{"ko", "어른에게 부탁해요"}, Case{"en", "Ask a grown-up"}}) {
     SCOPED_TRACE(c.code);
-    ManagerUser::UserInfo.Language = c.code;
+    ManagerUser::UserInfo().Language = c.code;
     ManagerSound::LoadNarrations(c.code);
     OpenWith("Privacy");
     h->Step(2);
     EXPECT_EQ(GameObject::Find("ParentalControl/Panel/Title")->GetComponent<Text>()->text, c.title);
     bool spoken = false;
-    for (const auto& sound : ManagerSound::NarrationsL)
+    for (const auto& sound : ManagerSound::NarrationsL())
       spoken |= sound && sound->clip &&
                 sound->clip->assetName() == std::string("Narrations/") + c.code + "/parental_gate.ogg";
     EXPECT_TRUE(spoken);

@@ -75,7 +75,7 @@ TEST_F(CountDownBuilderTest, ThePlayButtonCountsDownThenStartsTheGameOnce) {
   GameObject* counter = GameObject::Find(Lumora::CountDownBuilder::kCounterName);
   EXPECT_EQ(counter, nullptr);  // hidden until the count
   int started = 0;
-  int id = CountDown::OnGameStart.Add([&] { ++started; });
+  int id = CountDown::OnGameStart().Add([&] { ++started; });
   ASSERT_TRUE(h->Tap(Lumora::CountDownBuilder::kButtonName)) << h->lastError();
   Text* label = countdown->counter.get();
   ASSERT_NE(label, nullptr);
@@ -87,14 +87,14 @@ TEST_F(CountDownBuilderTest, ThePlayButtonCountsDownThenStartsTheGameOnce) {
       if (label->text == "2") Shot("countdown_two.png");
       if (label->text == "GO!") Shot("countdown_go.png");
     }
-    for (const std::string& n : Playing(ManagerSound::EffectsL))
+    for (const std::string& n : Playing(ManagerSound::EffectsL()))
       if (ticks.empty() || ticks.back() != n) ticks.push_back(n);
-    for (const std::string& n : Playing(ManagerSound::NarrationsL))
+    for (const std::string& n : Playing(ManagerSound::NarrationsL()))
       if (!Has(voices, n)) voices.push_back(n);
     h->Step();
     if (!root) label = nullptr;
   }
-  CountDown::OnGameStart.Remove(id);
+  CountDown::OnGameStart().Remove(id);
   EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "GO!"}));
   EXPECT_EQ(started, 1);
   EXPECT_FALSE(root);  // the whole count-down, button and badge, is gone

@@ -50,7 +50,7 @@ class CountingTest : public GameSceneTest {
     return n;
   }
   int Effects(const Controller::Clip& clip) const {
-    return static_cast<int>(std::count_if(ManagerSound::EffectsL.begin(), ManagerSound::EffectsL.end(),
+    return static_cast<int>(std::count_if(ManagerSound::EffectsL().begin(), ManagerSound::EffectsL().end(),
                                           [&](auto& s) { return s && s->clip == clip; }));
   }
   bool WaitForTaps() {

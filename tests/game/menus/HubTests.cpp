@@ -227,7 +227,7 @@ TEST_F(HubTest, OpeningAGameOrAnyOtherChoiceClicksOnce) {
     // Every click started from the tap until the choice has opened, each counted once.
     std::vector<ManagerSound::Sound> clicks;
     auto countClicks = [&] {
-      for (const ManagerSound::Sound& sound : ManagerSound::EffectsL) {
+      for (const ManagerSound::Sound& sound : ManagerSound::EffectsL()) {
         if (!sound || !sound->clip || sound->clip->name() != "click_menu") continue;
         if (std::none_of(clicks.begin(), clicks.end(), [&](const auto& seen) { return seen.get() == sound.get(); }))
           clicks.push_back(sound);

@@ -93,7 +93,7 @@ TEST_F(LanguageTest, ShowsEveryLanguageAsATapTargetNamedByItsCode) {
 TEST_F(LanguageTest, TheLanguageInUseIsMarked) {
   for (const char* current : {"de", "fa", "en"}) {
     SCOPED_TRACE(current);
-    ManagerUser::UserInfo.Language = current;
+    ManagerUser::UserInfo().Language = current;
     OpenScreen();
     for (const std::string& code : Main::Languages) {
       SCOPED_TRACE(code);

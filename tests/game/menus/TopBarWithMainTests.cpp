@@ -92,17 +92,17 @@ TEST_F(TopBarWithMainTest, TheBackKeyDoesWhatTheBackButtonDoesWhereTheButtonCanB
     }
     const bool game = std::string(c.scene) == "Tic-Tac-Toe";
     if (game) {
-      ASSERT_FALSE(ManagerSound::NarrationsL.empty());  // the instruction
+      ASSERT_FALSE(ManagerSound::NarrationsL().empty());  // the instruction
     }
-    Transition::sceneToLoad = "";
+    Transition::sceneToLoad() = "";
     ASSERT_TRUE(h->Key(Key::Escape));
     h->Step();
-    EXPECT_EQ(Transition::sceneToLoad, c.goesTo);
+    EXPECT_EQ(Transition::sceneToLoad(), c.goesTo);
     if (game) {
       // The game's sounds stopped first; the back click plays over the silence.
-      EXPECT_TRUE(ManagerSound::NarrationsL.empty());
-      ASSERT_FALSE(ManagerSound::EffectsL.empty());
-      EXPECT_EQ(ManagerSound::EffectsL.back()->clip, Main::Instance()->clickButtonMenu);
+      EXPECT_TRUE(ManagerSound::NarrationsL().empty());
+      ASSERT_FALSE(ManagerSound::EffectsL().empty());
+      EXPECT_EQ(ManagerSound::EffectsL().back()->clip, Main::Instance()->clickButtonMenu);
     }
     if (*c.overlay) {
       EXPECT_TRUE(h->RunUntil([&] { return GameObject::Find(c.overlay) == nullptr; }, 1));

@@ -301,7 +301,7 @@ TEST_F(FinishScreenTest, APlayEndsOnceHoweverOftenTheWinKeyIsPressed) {
   h->RunSeconds(8);
   EXPECT_EQ(std::count(h->log().begin(), h->log().end(), std::string("[info] Level End (won)")), 1);
   EXPECT_EQ(screensOpened(), 1);
-  EXPECT_EQ(ManagerUser::UserInfo.stickersUnblocked, 1);
+  EXPECT_EQ(ManagerUser::UserInfo().stickersUnblocked, 1);
   EXPECT_EQ(Saved().stickersUnblocked, 1);
   // The next play ends again.
   game->Restart();

@@ -80,7 +80,7 @@ TEST_F(ManagerUserTest, SavesThatStartFailingKeepTheProgressSayItOnceAndTryAgain
     EXPECT_FALSE(ManagerUser::DataSave());
   }
   EXPECT_EQ(Count("ManagerUser: cannot save the profile: "), 1u);
-  EXPECT_EQ(ManagerUser::UserInfo.starsAmount, 4700);
+  EXPECT_EQ(ManagerUser::UserInfo().starsAmount, 4700);
 
   std::filesystem::remove(SaveFile().parent_path());
   user.starsAmount = 4600;

@@ -177,7 +177,7 @@ void Controller::CheckAnswer(int i) {
   if (answer >= 1 && answer <= static_cast<int>(numbers.size()))
     ManagerSound::PlayNarration(numbers[static_cast<size_t>(answer - 1)]);
   Answer(true);
-  if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosion(50, NumberPosition(sign), true);
+  if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosion(50, NumberPosition(sign), true);
 }
 
 Routine Controller::MoveCamera() {

@@ -201,7 +201,7 @@ void Controller::CheckAnswer() {
     StartRoutine(EatBoris());
     Answer(true);
     ManagerSound::StopType(ManagerSound::TYPE_NARRATION, 0);
-    if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosion(50, ViewCentre(), true);
+    if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosion(50, ViewCentre(), true);
     PlayOnce(hollis.get(), "ok");
   } else {
     Answer(false);
@@ -238,7 +238,7 @@ Routine Controller::EatBoris() {
     co_await Seconds{0.33};
     if (!radish) continue;
     ManagerSound::PlayEffect(self->eat);
-    if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosion(50, radish->transform().position(), true);
+    if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosion(50, radish->transform().position(), true);
     Destroy(*radish);
   }
   if (eater) eater->AddAnimation(0, "walk_reverse", true, 0);
