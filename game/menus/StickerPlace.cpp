@@ -1,19 +1,10 @@
 #include "game/menus/StickerPlace.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/drawables/SpriteRenderer.h"
 #include "game/menus/StickersController.h"
 
 namespace Stickers {
-namespace {
-struct AlbumOfSticker {
-  engine::Handle<Controller> album;
-};
-}  // namespace
-
-engine::Handle<Controller>& Sticker::cc() { return engine::Runtime::Current().Service<AlbumOfSticker>().album; }
-
 void Sticker::OnPointerEnter(const engine::PointerEventData&) {
   Controller* c = cc().get();
   engine::SpriteRenderer* r = sr.get();

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/drawables/Sprite.h"
+#include "game/services/RunHandle.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -15,7 +16,7 @@ class Controller;
 
 class Sticker : public engine::Component {
  public:
-  static engine::Handle<Controller>& cc();  // the run's album, set when it wakes
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // the album, as it wakes
   int index = -1;
   engine::Handle<engine::SpriteRenderer> sr;
   engine::Sprite picture;  // the sticker as it shows once placed

@@ -47,14 +47,11 @@ bool Controller::Placed(int index) {
   return index >= 0 && index < static_cast<int>(placed.size()) && placed[static_cast<size_t>(index)];
 }
 
-void Controller::Awake() {
-  Sticker::cc() = this;
-  WindowSticker::cc() = this;
-}
+// The places and the panel's stickers share the run's one album handle.
+void Controller::Awake() { Sticker::cc() = this; }
 
 void Controller::OnDestroy() {
   if (Sticker::cc() == this) Sticker::cc().Reset();
-  if (WindowSticker::cc() == this) WindowSticker::cc().Reset();
 }
 
 void Controller::Start() {

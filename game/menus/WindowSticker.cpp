@@ -1,22 +1,11 @@
 #include "game/menus/WindowSticker.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/drawables/SpriteRenderer.h"
 #include "game/menus/StickersController.h"
 
 namespace Stickers {
-namespace {
-struct AlbumOfWindowSticker {
-  engine::Handle<Controller> album;
-};
-}  // namespace
-
-engine::Handle<Controller>& WindowSticker::cc() {
-  return engine::Runtime::Current().Service<AlbumOfWindowSticker>().album;
-}
-
 void WindowSticker::OnPointerDown(const engine::PointerEventData&) {
   Controller* c = cc().get();
   engine::SpriteRenderer* r = render.get();

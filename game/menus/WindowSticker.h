@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/drawables/Sprite.h"
+#include "game/services/RunHandle.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -14,7 +15,7 @@ class Controller;
 
 class WindowSticker : public engine::Component {
  public:
-  static engine::Handle<Controller>& cc();  // the run's album, set when it wakes
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // the album, as it wakes
   int index = -1;
   engine::Handle<engine::SpriteRenderer> render;
   engine::Sprite picture;  // the sticker as it shows once won

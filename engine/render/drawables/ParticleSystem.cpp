@@ -20,12 +20,14 @@ std::vector<ParticleSystem*>& Systems() {
   return systems;
 }
 
+// Marks a runtime whose Animation stage steps every system.
+struct Hooked {};
+
 // One Animation-stage hook per runtime steps every system.
 void EnsureHook() {
-  static uint64_t hookedRuntime = 0;
   Runtime* rt = Runtime::TryCurrent();
-  if (!rt || rt->id() == hookedRuntime) return;
-  hookedRuntime = rt->id();
+  if (!rt || rt->FindService<Hooked>()) return;
+  rt->Service<Hooked>();
   rt->AddHook(FrameStage::Animation, [] { ParticleSystem::StepAll(); });
 }
 

@@ -38,7 +38,7 @@ Vector3 NumberPosition(const Handle<GameObject>& sign) {
 
 }  // namespace
 
-void Controller::Awake() { Sign::cc = Handle<Controller>(this); }
+void Controller::Awake() { Sign::cc() = Handle<Controller>(this); }
 
 void Controller::ClampMaxNum() {
   // Three different signs need at least three numbers, and the places hold at

@@ -5,7 +5,7 @@
 namespace Counting {
 
 void Sign::OnPointerDown(const engine::PointerEventData&) {
-  if (Controller* c = cc.get()) c->CheckAnswer(index);
+  if (Controller* c = cc().get()) c->CheckAnswer(index);
 }
 
 }  // namespace Counting

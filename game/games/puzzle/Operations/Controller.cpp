@@ -44,8 +44,8 @@ Vector3 ViewCentre() {
 }  // namespace
 
 void Controller::Awake() {
-  PacifierOperation::cc = Handle<Controller>(this);
-  RaddishButt::cc = Handle<Controller>(this);
+  PacifierOperation::cc() = Handle<Controller>(this);
+  RaddishButt::cc() = Handle<Controller>(this);
 }
 
 void Controller::Start2() {

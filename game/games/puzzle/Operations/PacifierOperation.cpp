@@ -10,22 +10,22 @@ using namespace engine;
 namespace Operations {
 
 void PacifierOperation::OnPointerDown(const PointerEventData& data) {
-  if (Controller* c = cc.get()) c->BeginDrag(*this, data.pointerId);
+  if (Controller* c = cc().get()) c->BeginDrag(*this, data.pointerId);
 }
 
 void PacifierOperation::OnTriggerEnter2D(Collider2D& other) {
   if (onCloud || !other.gameObject().CompareTag(kCloudTag)) return;
-  if (Controller* c = cc.get()) c->RadishArrived(*this);
+  if (Controller* c = cc().get()) c->RadishArrived(*this);
 }
 
 void PacifierOperation::OnTriggerExit2D(Collider2D& other) {
   if (!onCloud || !other.gameObject().CompareTag(kCloudTag)) return;
-  if (Controller* c = cc.get()) c->RadishLeft(*this);
+  if (Controller* c = cc().get()) c->RadishLeft(*this);
 }
 
 void PacifierOperation::MouseUp() {
   isDragging = false;
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   if (!onCloud || !c) {
     Destroy(gameObject());
     return;

@@ -3,6 +3,7 @@
 // the cloud, and parks on the cloud when let go there (elsewhere it goes).
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/services/RunHandle.h"
 
 namespace Operations {
 
@@ -10,7 +11,7 @@ class Controller;
 
 class PacifierOperation : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller wakes
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set when it wakes
   static constexpr const char* kCloudTag = "MiddleNail";
 
   bool isDragging = false;

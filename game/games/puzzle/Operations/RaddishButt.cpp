@@ -14,7 +14,7 @@ namespace Operations {
 void RaddishButt::OnPointerDown(const PointerEventData& data) {
   if (Animator* a = anim.get()) a->Play("Pressed");
   if (Main* main = Main::Instance()) ManagerSound::PlayEffect(main->clickButtonMenu);
-  if (Controller* c = cc.get()) c->CreateRaddish(data.pointerId, {data.worldPosition.x, data.worldPosition.y, 0});
+  if (Controller* c = cc().get()) c->CreateRaddish(data.pointerId, {data.worldPosition.x, data.worldPosition.y, 0});
 }
 
 void RaddishButt::OnPointerUp(const PointerEventData&) {
@@ -23,7 +23,7 @@ void RaddishButt::OnPointerUp(const PointerEventData&) {
 
 void CheckButton::OnPointerDown(const PointerEventData&) {
   if (Animator* a = anim.get()) a->Play("Pressed");
-  if (Controller* c = PacifierOperation::cc.get()) c->CheckAnswer();
+  if (Controller* c = PacifierOperation::cc().get()) c->CheckAnswer();
 }
 
 }  // namespace Operations

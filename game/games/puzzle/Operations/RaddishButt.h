@@ -2,6 +2,7 @@
 // The radish button: a press makes a new radish in the finger.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/services/RunHandle.h"
 
 namespace engine {
 class Animator;
@@ -13,8 +14,8 @@ class Controller;
 
 class RaddishButt : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller wakes
-  engine::Handle<engine::Animator> anim;        // states "Pressed" and "Normal"
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set when it wakes
+  engine::Handle<engine::Animator> anim;                                               // states "Pressed" and "Normal"
 
   void OnPointerDown(const engine::PointerEventData& data) override;
   void OnPointerUp(const engine::PointerEventData& data) override;

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/games/puzzle/TicTacToe/Controller.h"
 #include "game/services/ManagerSound.h"
@@ -10,14 +9,6 @@
 using namespace engine;
 
 namespace TicTacToe {
-namespace {
-struct Board {
-  Handle<Controller> controller;
-};
-}  // namespace
-
-Handle<Controller>& Cell::cc() { return Runtime::Current().Service<Board>().controller; }
-
 void Cell::Start() {
   startPos = transform().localPosition();
   if (Controller* c = cc().get()) c->fallSpeed = Random::Range(0.05f, 0.5f);

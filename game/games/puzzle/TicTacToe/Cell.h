@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "game/services/RunHandle.h"
 
 namespace TicTacToe {
 
@@ -11,7 +12,7 @@ class Controller;
 
 class Cell : public engine::Component {
  public:
-  static engine::Handle<Controller>& cc();  // the run's board, set when the controller is created
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set by the controller
   int index = 0;
   engine::Vector3 startPos;
 
