@@ -49,6 +49,9 @@ foreach(module IN LISTS SUNVALE_ENGINE_LAYERS)
                       "LINKER:--no-whole-archive")
   target_link_libraries(${check} PRIVATE ${SUNVALE_LAYER_CHECK_LINKS_${module}} sunvale_warnings)
   add_dependencies(${check} sunvale_engine_${module})
+  # The archive is a link option, not a library, so say that a changed archive
+  # relinks the check: an incremental build must catch a new call up as well.
+  set_property(TARGET ${check} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:sunvale_engine_${module}>)
 endforeach()
 
 # What the game and the tools link: the whole engine.
