@@ -23,16 +23,28 @@ Color Mix(Color from, Color to, float t, float length) {
   return Color::Lerp(from, to, std::clamp(t / length, 0.0f, 1.0f));
 }
 
-void Paint(const Handle<Image>& picture, Color color) {
-  if (Image* image = picture.get()) image->color = color;
+using Pictures = std::vector<Handle<Image>>;
+
+void Paint(const Pictures& pictures, Color color) {
+  for (const auto& p : pictures)
+    if (Image* image = p.get()) image->color = color;
 }
 
-void Show(const Handle<Image>& picture, bool on) {
-  if (Image* image = picture.get()) image->SetEnabled(on);
+void Show(const Pictures& pictures, bool on) {
+  for (const auto& p : pictures)
+    if (Image* image = p.get()) image->SetEnabled(on);
 }
 
-void PaintAll(const std::vector<Handle<Image>>& pictures, Color color) {
-  for (const auto& p : pictures) Paint(p, color);
+// Paints the pictures from one colour to the other over `length` seconds of
+// game time, a step each frame; the fade awaiting it goes on in the frame it
+// ends (at once when `length` is not above 0).
+engine::Routine Tint(Pictures pictures, Color from, Color to, float length) {
+  float t = 0;
+  while (t < length) {
+    co_await engine::NextFrame{};
+    t += engine::Time::deltaTime;
+    Paint(pictures, Mix(from, to, t, length));
+  }
 }
 
 void Call(const Fade::Callback& callback) {
@@ -41,10 +53,7 @@ void Call(const Fade::Callback& callback) {
 
 }  // namespace
 
-void Fade::OnAwakeCallback() {
-  Show(imageStandard, false);
-  Show(imageAdditive, false);
-}
+void Fade::OnAwakeCallback() { Show({imageStandard, imageAdditive}, false); }
 
 void Fade::FadeToBlack(Option option, float raise, float duration, Callback raiseCallback, Callback durationCallback,
                        Callback endCallback) {
@@ -66,13 +75,13 @@ void Fade::FadeTo(Option option, Callback raiseCallback, Callback durationCallba
 
 engine::RoutineHandle Fade::Routine(Option option, Callback rC, Callback dC, Callback eC, engine::Color c1,
                                     engine::Color c2, float r, float d) {
-  std::vector<Handle<Image>> pictures{option == Option::Standard ? imageStandard : imageAdditive};
+  Pictures pictures{option == Option::Standard ? imageStandard : imageAdditive};
   return StartRoutine(FullFade(std::move(pictures), std::move(rC), std::move(dC), std::move(eC), c1, c2, r, d));
 }
 
 engine::RoutineHandle Fade::RoutineFadeBoth(Option, Callback rC, Callback dC, Callback eC, engine::Color c1,
                                             engine::Color c2, float r, float d) {
-  std::vector<Handle<Image>> pictures{imageStandard, imageAdditive};
+  Pictures pictures{imageStandard, imageAdditive};
   return StartRoutine(FullFade(std::move(pictures), std::move(rC), std::move(dC), std::move(eC), c1, c2, r, d));
 }
 
@@ -87,39 +96,24 @@ void Fade::FadeBack(Callback raiseCallback, engine::Color start, engine::Color e
 
 // The rise and fall add up frame times (game time); the hold waits real time,
 // so a paused or slowed game does not stretch it.
-engine::Routine Fade::FullFade(std::vector<Handle<Image>> pictures, Callback rC, Callback dC, Callback eC, Color c1,
-                               Color c2, float r, float d) {
-  PaintAll(pictures, c1);
-  for (const auto& p : pictures) Show(p, true);
-  float t = 0;
-  while (t < r) {
-    co_await engine::NextFrame{};
-    t += engine::Time::deltaTime;
-    PaintAll(pictures, Mix(c1, c2, t, r));
-  }
+engine::Routine Fade::FullFade(Pictures pictures, Callback rC, Callback dC, Callback eC, Color c1, Color c2, float r,
+                               float d) {
+  Paint(pictures, c1);
+  Show(pictures, true);
+  co_await Tint(pictures, c1, c2, r);
   Call(rC);
   co_await engine::RealSeconds{d};
   Call(dC);
-  t = 0;
-  while (t < r) {
-    co_await engine::NextFrame{};
-    t += engine::Time::deltaTime;
-    PaintAll(pictures, Mix(c2, c1, t, r));
-  }
+  co_await Tint(pictures, c2, c1, r);
   Call(eC);
-  for (const auto& p : pictures) Show(p, c1.a >= kVisibleAlpha);
+  Show(pictures, c1.a >= kVisibleAlpha);
 }
 
 engine::Routine Fade::RoutineHalf(Callback rC, Callback dC, Color c1, Color c2, float r, float d) {
-  Handle<Image> picture = imageStandard;
+  Pictures picture{imageStandard};
   Paint(picture, c1);
   Show(picture, true);
-  float t = 0;
-  while (t < r) {
-    co_await engine::NextFrame{};
-    t += engine::Time::deltaTime;
-    Paint(picture, Mix(c1, c2, t, r));
-  }
+  co_await Tint(picture, c1, c2, r);
   Call(rC);
   co_await engine::RealSeconds{d};
   Call(dC);
@@ -127,15 +121,10 @@ engine::Routine Fade::RoutineHalf(Callback rC, Callback dC, Color c1, Color c2, 
 }
 
 engine::Routine Fade::RoutineBack(Callback rC, Color c1, Color c2, float r) {
-  Handle<Image> picture = imageStandard;
+  Pictures picture{imageStandard};
   Paint(picture, c1);
   Show(picture, true);
-  float t = 0;
-  while (t < r) {
-    co_await engine::NextFrame{};
-    t += engine::Time::deltaTime;
-    Paint(picture, Mix(c1, c2, t, r));
-  }
+  co_await Tint(picture, c1, c2, r);
   Call(rC);
   Show(picture, c2.a >= kVisibleAlpha);
 }

@@ -29,13 +29,21 @@ class GridLayoutResize : public engine::Component {
   // changing the grid).
   void UpdateSize();
 
-  // The fit itself, for any grid: `cols` cells of the given aspect across the
-  // rectangle's width; with `resizeWidthChildren` the rectangle grows to hold
-  // `children` cells down and/or across.
+  // What every grid resizer does (this one and the cross-promotion panel's
+  // copy). Waking: the owner's own rectangle and grid where unset, the
+  // designed cell from the grid where unset; logs the warning
+  // "GridLayoutResize" and the cell's width, height and aspect, and returns
+  // the aspect.
+  static float Wake(engine::Component& owner, engine::Handle<engine::RectTransform>& rect,
+                    engine::Handle<engine::GridLayoutGroup>& grid, engine::Vector2& cellSize);
+  // The fit: `cols` cells of the given aspect across the rectangle's width;
+  // with `resizeWidthChildren` the rectangle grows to hold `children` cells
+  // down and/or across. False, changing nothing, without a rectangle, a grid
+  // or cells.
   struct Fit {
     int rows = 1, cols = 1;
     float aspect = 1;
     bool resizeWidthChildren = false, vertical = false, horizontal = false;
   };
-  static void FitCells(engine::RectTransform& rect, engine::GridLayoutGroup& layout, const Fit& fit, int children);
+  static bool FitCells(engine::RectTransform* rect, engine::GridLayoutGroup* layout, const Fit& fit, int children);
 };
