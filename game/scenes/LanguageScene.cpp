@@ -18,18 +18,20 @@
 #include "engine/ui/Text.h"
 #include "game/menus/Language.h"
 #include "game/progress/Main.h"
+#include "game/scenes/OverlayParts.h"
 #include "game/services/Dict.h"
 
 using namespace engine;
+using scenes::overlayparts::AddLabel;
+using scenes::overlayparts::kPlumInk;
+using scenes::overlayparts::kTintPicture;
 
 namespace scenes {
 namespace {
 
 constexpr int kLanguageCanvasOrder = 70;  // over the top bar (50), under the transition cover (100)
-const Color kPlumInk = Color::Rgb(0x4B2B4F);
 const Color kTint = Color::Rgb(0x4B2B4F, 0.55f);
 
-const char* const kTintPicture = "art/frame/white.svg";
 const char* const kPanel = "art/language/panel.svg";
 const char* const kButton = "art/language/language_button.svg";
 const char* const kCurrentButton = "art/language/language_button_current.svg";
@@ -79,17 +81,6 @@ std::string Upper(std::string code) {
   return code;
 }
 
-Text& AddLabel(GameObject& parent, const std::string& name, const std::string& text, Vector2 topLeft, Vector2 size) {
-  GameObject& go = GameObject::Create(name, &parent.transform());
-  go.AddComponent<RectTransform>().Place({0, 0}, topLeft, size);
-  auto& label = go.AddComponent<Text>(text);
-  label.alignment = TextAlign::Center;
-  label.verticalAlignment = VerticalAlign::Middle;
-  label.wrap = false;
-  label.bestFit = true;
-  return label;
-}
-
 void AddLanguageButton(GameObject& panel, Language& screenRef, const std::string& code, Vector2 topLeft) {
   Handle<Language> screen(screenRef);
   GameObject& go = GameObject::Create(code, &panel.transform());
@@ -130,16 +121,8 @@ void Build(Scene& scene) {
   auto& screen = root.AddComponent<Language>();
   Handle<Language> self(screen);
 
-  // Full screen and a tap target, so nothing underneath is touched while it shows.
-  GameObject& tint = GameObject::Create("Tint", &root.transform());
-  tint.AddComponent<RectTransform>().Stretch();
-  auto& tintImage = tint.AddComponent<Image>(Sprite(kTintPicture));
-  tintImage.color = kTint;
+  auto [tintImage, panel] = overlayparts::AddBackdrop(root, kTint, kPanel, kPanelSize);
   screen.tintImage = tintImage;
-
-  GameObject& panel = GameObject::Create("Panel", &root.transform());
-  panel.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, kPanelSize);
-  panel.AddComponent<Image>(Sprite(kPanel));
   auto& animator = panel.AddComponent<Animator>();
   animator.controller = kAnimation;  // pops in; "Out" shrinks it away
   screen.animator = animator;

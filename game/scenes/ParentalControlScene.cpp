@@ -15,17 +15,18 @@
 #include "engine/ui/Text.h"
 #include "game/ads/ParentalControl.h"
 #include "game/progress/AutotranslatedRichText.h"
+#include "game/scenes/OverlayParts.h"
 
 using namespace engine;
+using scenes::overlayparts::kPlumInk;
+using scenes::overlayparts::kTintPicture;
 
 namespace scenes {
 namespace {
 
 constexpr int kGateCanvasOrder = 80;  // over the top bar (50) and the language screen (70)
-const Color kPlumInk = Color::Rgb(0x4B2B4F);
 const Color kTint = Color::Rgb(0x4B2B4F, 0.7f);
 
-const char* const kTintPicture = "art/frame/white.svg";
 const char* const kPanel = "art/gate/panel.svg";
 const char* const kKey = "art/gate/key.svg";
 const char* const kKeyOk = "art/gate/key_ok.svg";
@@ -51,15 +52,10 @@ const Vector2 kPadTopLeft{668, 66};
 const Vector2 kCloseCentre{kPanelSize.x - 14, 14};
 constexpr float kCloseSize = 110;
 
+// The gate's labels: plum ink, shrinking no lower than 20 px.
 Text& AddLabel(GameObject& parent, const std::string& name, const std::string& text, Vector2 topLeft, Vector2 size,
                float fontSize) {
-  GameObject& go = GameObject::Create(name, &parent.transform());
-  go.AddComponent<RectTransform>().Place({0, 0}, topLeft, size);
-  auto& label = go.AddComponent<Text>(text);
-  label.alignment = TextAlign::Center;
-  label.verticalAlignment = VerticalAlign::Middle;
-  label.wrap = false;
-  label.bestFit = true;
+  Text& label = overlayparts::AddLabel(parent, name, text, topLeft, size);
   label.fontSize = fontSize;
   label.minFontSize = 20;
   label.color = kPlumInk;
@@ -79,14 +75,7 @@ void Build(Scene& scene) {
   auto& gate = root.AddComponent<ParentalControl>();
   Handle<ParentalControl> self(gate);
 
-  // Covers the screen and takes every touch, so nothing underneath is touched.
-  GameObject& tint = GameObject::Create("Tint", &root.transform());
-  tint.AddComponent<RectTransform>().Stretch();
-  tint.AddComponent<Image>(Sprite(kTintPicture)).color = kTint;
-
-  GameObject& panel = GameObject::Create("Panel", &root.transform());
-  panel.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, kPanelSize);
-  panel.AddComponent<Image>(Sprite(kPanel));
+  GameObject& panel = overlayparts::AddBackdrop(root, kTint, kPanel, kPanelSize).panel;
 
   // For the grown-up, written in the player's language; the child hears it spoken.
   Text& title = AddLabel(panel, "Title", "", {40, 50}, {560, 80}, 52);
