@@ -1,9 +1,10 @@
 #pragma once
 // What every benchmark program starts with: no window, the build's assets,
-// and the median of a run of samples.
+// timed frames and the median of a run of samples.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,24 @@ inline double Median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
+}
+
+// Wall-clock microseconds of each of `frames` calls of `frame`, after `warmup`
+// calls that are not timed. `afterTimed` runs after each timed call, outside
+// its time (a check on what the frame left).
+template <class Frame, class After = void (*)()>
+std::vector<double> TimeFrames(
+    int warmup, int frames, Frame frame, After afterTimed = [] {}) {
+  std::vector<double> times;
+  for (int f = 0; f < warmup + frames; ++f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    frame();
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    if (f < warmup) continue;
+    times.push_back(us);
+    afterTimed();
+  }
+  return times;
 }
 
 }  // namespace bench

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "engine/render/drawables/ParticleSystem.h"
 
 using namespace engine;
-using WallClock = std::chrono::steady_clock;
 
 namespace {
 
@@ -53,17 +51,9 @@ int main(int, char**) {
   ps.sizeOverLifetime = ParticleCurve::Linear(1, 0.3f);
   ps.colorOverLifetime = ParticleGradient::FadeOut(Color::Rgb(0xffd23f));
 
-  std::vector<double> times;
   int lowest = kParticles;
-  for (int f = 0; f < kWarmup + kFrames; ++f) {
-    auto t0 = WallClock::now();
-    rt.Frame(1.0 / 60.0);
-    double us = std::chrono::duration<double, std::micro>(WallClock::now() - t0).count();
-    if (f >= kWarmup) {
-      times.push_back(us);
-      lowest = std::min(lowest, ps.particleCount());
-    }
-  }
+  const std::vector<double> times = bench::TimeFrames(
+      kWarmup, kFrames, [&rt] { rt.Frame(1.0 / 60.0); }, [&] { lowest = std::min(lowest, ps.particleCount()); });
   std::printf("particles_frame_cost: %.0f us\n", bench::Median(times));
   // Not a figure: a check that the count really stayed near the maximum.
   std::fprintf(stderr, "particles live at least: %d\n", lowest);

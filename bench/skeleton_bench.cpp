@@ -4,7 +4,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -19,7 +18,6 @@
 #include "engine/render/Graphics.h"
 
 using namespace engine;
-using WallClock = std::chrono::steady_clock;
 
 namespace {
 
@@ -52,13 +50,7 @@ int main(int, char**) {
     rig.Advance(0.037f * static_cast<float>(i));  // spread the phases
   }
 
-  std::vector<double> times;
-  for (int f = 0; f < kWarmup + kFrames; ++f) {
-    auto t0 = WallClock::now();
-    rt.Frame(1.0 / 60.0);
-    double us = std::chrono::duration<double, std::micro>(WallClock::now() - t0).count();
-    if (f >= kWarmup) times.push_back(us);
-  }
+  const std::vector<double> times = bench::TimeFrames(kWarmup, kFrames, [&rt] { rt.Frame(1.0 / 60.0); });
   std::printf("skeleton_frame_cost: %.0f us\n", bench::Median(times));
   return 0;
 }
