@@ -15,12 +15,7 @@ namespace {
 struct RunState {
   std::unique_ptr<IRemoteConfigService> service = std::make_unique<RemoteConfigHttp>(
       engine::Settings::String("remoteConfigUrl", ""), engine::Settings::Number("remoteConfigTimeout", 10));
-  bool ads_enabled = false;
-  bool cp_enabled = false;
-  float cp_prob = 0.1f;
-  float ad_timer = 120;
-  int base_reward = 0;
-  int bonus_reward = 0;
+  RemoteConfigValues values;
   engine::Event<> applied;
 };
 
@@ -35,12 +30,12 @@ const char* Text(bool v) { return v ? "True" : "False"; }
 
 }  // namespace
 
-bool& RemoteConfig::ads_enabled() { return State().ads_enabled; }
-bool& RemoteConfig::cp_enabled() { return State().cp_enabled; }
-float& RemoteConfig::cp_prob() { return State().cp_prob; }
-float& RemoteConfig::ad_timer() { return State().ad_timer; }
-int& RemoteConfig::base_reward() { return State().base_reward; }
-int& RemoteConfig::bonus_reward() { return State().bonus_reward; }
+bool& RemoteConfig::ads_enabled() { return State().values.ads_enabled; }
+bool& RemoteConfig::cp_enabled() { return State().values.cp_enabled; }
+float& RemoteConfig::cp_prob() { return State().values.cp_prob; }
+float& RemoteConfig::ad_timer() { return State().values.ad_timer; }
+int& RemoteConfig::base_reward() { return State().values.base_reward; }
+int& RemoteConfig::bonus_reward() { return State().values.bonus_reward; }
 engine::Event<>& RemoteConfig::OnApplied() { return State().applied; }
 
 IRemoteConfigService& RemoteConfig::service() { return *State().service; }
@@ -51,15 +46,12 @@ void RemoteConfig::Install(std::unique_ptr<IRemoteConfigService> replacement) {
 
 void RemoteConfig::Initialize(int hubBaseReward, int hubBonusReward) {
   engine::Log::Info("RemoteConfig Init start");
-  RunState& state = State();
-  state.ads_enabled = false;
-  state.cp_enabled = false;
-  state.cp_prob = 0.1f;
-  state.ad_timer = 120;
+  RemoteConfigValues& values = State().values;
+  values = RemoteConfigValues{};
   // The server may leave the rewards out: no default is registered for them
   // and the hub's own values stay.
-  state.base_reward = hubBaseReward;
-  state.bonus_reward = hubBonusReward;
+  values.base_reward = hubBaseReward;
+  values.bonus_reward = hubBonusReward;
   service().SetDefaults(RemoteConfigDefaults());
   FetchDataAsync();
 }
@@ -98,25 +90,17 @@ void RemoteConfig::FetchComplete(FetchOutcome outcome) {
   const auto lookup = [&s](const char* key) { return RemoteConfigEntry{s.Value(key), s.HasActivated(key)}; };
   std::vector<std::string> warnings;
   RunState& state = State();
-  const RemoteConfigValues read = ReadRemoteConfigValues(
-      lookup,
-      {state.ads_enabled, state.cp_enabled, state.cp_prob, state.ad_timer, state.base_reward, state.bonus_reward},
-      warnings);
+  state.values = ReadRemoteConfigValues(lookup, state.values, warnings);
   for (const std::string& w : warnings) engine::Log::Warning(w);
-  state.ads_enabled = read.ads_enabled;
-  state.cp_enabled = read.cp_enabled;
-  state.cp_prob = read.cp_prob;
-  state.ad_timer = read.ad_timer;
-  state.base_reward = read.base_reward;
-  state.bonus_reward = read.bonus_reward;
-  engine::Log::Info(std::string("REMOTE ads_enabled: ") + Text(state.ads_enabled));
-  engine::Log::Info(std::string("REMOTE: cp_enabled: ") + Text(state.cp_enabled));
-  engine::Log::Info("REMOTE: ad_timer: " + Text(static_cast<double>(state.ad_timer)));
-  engine::Log::Info("REMOTE: cp_prob: " + Text(static_cast<double>(state.cp_prob)));
-  engine::Log::Info("REMOTE: base_reward: " + std::to_string(state.base_reward));
-  engine::Log::Info("REMOTE: bonus_reward: " + std::to_string(state.bonus_reward));
+  const RemoteConfigValues& v = state.values;
+  engine::Log::Info(std::string("REMOTE ads_enabled: ") + Text(v.ads_enabled));
+  engine::Log::Info(std::string("REMOTE: cp_enabled: ") + Text(v.cp_enabled));
+  engine::Log::Info("REMOTE: ad_timer: " + Text(static_cast<double>(v.ad_timer)));
+  engine::Log::Info("REMOTE: cp_prob: " + Text(static_cast<double>(v.cp_prob)));
+  engine::Log::Info("REMOTE: base_reward: " + std::to_string(v.base_reward));
+  engine::Log::Info("REMOTE: bonus_reward: " + std::to_string(v.bonus_reward));
   if (AdsManager* ads = AdsManager::Instance())
-    ads->OverrideInterstitialCooldown(state.ad_timer);
+    ads->OverrideInterstitialCooldown(v.ad_timer);
   else
     engine::Log::Warning("RemoteConfig: no ad manager to take ad_timer");
   state.applied.Raise();
