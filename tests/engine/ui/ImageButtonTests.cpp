@@ -76,30 +76,14 @@ TEST_F(UiTest, ImagesAreRasterisedForTheirOnScreenSizeAndKeepAspect) {
   EXPECT_EQ(img.GetComponent<RectTransform>()->size(), (Vector2{200, 100}));
 }
 
-class ButtonTest : public UiTest {
+class ButtonTest : public enginetest::UiInputTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    input = std::make_unique<InputSystem>();
-    input->Attach(*rt);
-  }
-  void TearDown() override {
-    input.reset();
-    UiTest::TearDown();
-  }
-  void Tap(Vector2 p) {
-    ScriptedInput::Press(p);
-    Step();
-    ScriptedInput::Release(p);
-    Step();
-  }
   Button& MakeButton(const std::string& name, GameObject& canvas, Rect r, int* clicks) {
     Image& img = MakeImage(name, canvas, r, Color::White());
     auto& b = img.gameObject().AddComponent<Button>();
     b.onClick.Add([clicks] { ++*clicks; });
     return b;
   }
-  std::unique_ptr<InputSystem> input;
 };
 
 TEST_F(ButtonTest, TapClicksTheTopmostInteractableButton) {

@@ -11,7 +11,7 @@
 
 using namespace engine;
 using enginetest::NearColor;
-using enginetest::UiTest;
+using enginetest::UiInputTest;
 
 namespace {
 
@@ -20,15 +20,13 @@ const Color kGrey{0.5f, 0.5f, 0.5f}, kRed{1, 0, 0}, kBlue{0, 0, 1}, kGreen{0, 1,
 // A 200 x 200 window at (100, 100) shaped by a green disc, with two children
 // reaching well past it: a red picture on the left, a plain blue box on the
 // right. Neither covers the disc's bottom 50 px.
-class MaskTest : public UiTest {
+class MaskTest : public UiInputTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
+    UiInputTest::SetUp();
     WriteAsset("art/disc.svg",
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
                "<circle cx=\"50\" cy=\"50\" r=\"50\" fill=\"#00ff00\"/></svg>");
-    input = std::make_unique<InputSystem>();
-    input->Attach(*rt);
     MakeCamera(kGrey);
     GameObject& canvas = MakeCanvas();
     window = &MakeImage("Window", canvas, {100, 100, 200, 200}, Color::White());
@@ -38,18 +36,6 @@ class MaskTest : public UiTest {
     picture.sprite = Sprite("art/red.svg");
     MakeImage("Box", window->gameObject(), {100, -50, 150, 200}, kBlue);
   }
-  void TearDown() override {
-    input.reset();
-    UiTest::TearDown();
-  }
-  void Tap(Vector2 p) {
-    ScriptedInput::Press(p);
-    Step();
-    ScriptedInput::Release(p);
-    Step();
-  }
-
-  std::unique_ptr<InputSystem> input;
   Image* window = nullptr;
   Mask* mask = nullptr;
 };

@@ -1,6 +1,10 @@
 #pragma once
 // Rendering fixture plus helpers for UI trees under one canvas.
+#include <memory>
+
 #include "../render/RenderFixture.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,6 +34,30 @@ class UiTest : public RenderTest {
     img.color = color;
     return img;
   }
+};
+
+// A UI test with pointer input: scripted presses go through the real input
+// system of the run.
+class UiInputTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    input = std::make_unique<engine::InputSystem>();
+    input->Attach(*rt);
+  }
+  void TearDown() override {
+    input.reset();
+    UiTest::TearDown();
+  }
+  // A press at `p` (design pixels) and its release, a frame each.
+  void Tap(engine::Vector2 p) {
+    engine::ScriptedInput::Press(p);
+    Step();
+    engine::ScriptedInput::Release(p);
+    Step();
+  }
+
+  std::unique_ptr<engine::InputSystem> input;
 };
 
 inline ::testing::AssertionResult NearRect(engine::Rect actual, engine::Rect expected, float tolerance = 0.01f) {
