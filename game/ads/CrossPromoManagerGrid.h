@@ -5,24 +5,16 @@
 // entry). Nothing calls UpdateSize today: the panel's cells keep their size.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "game/services/GridLayoutResize.h"
 
 namespace engine {
-class GridLayoutGroup;
 class RectTransform;
 }  // namespace engine
 
-class CrossPromoManagerGrid : public engine::Component {
+class CrossPromoManagerGrid : public engine::Component, public GridFitSettings {
  public:
-  int rows = 1;
-  int cols = 1;
-  bool resizeWidthChildren = false;
-  bool vertical = false;
-  bool horizontal = false;
-  engine::Handle<engine::RectTransform> rect;    // its own, when unset
-  engine::Handle<engine::GridLayoutGroup> grid;  // its own, when unset
-  engine::Vector2 cellSize;                      // the designed cell; the grid's when unset
-  float aspectRatio = 1;                         // cell width / height
+  engine::Handle<engine::RectTransform> rect;  // its own, when unset
+  float aspectRatio = 1;                       // cell width / height
 
   void Awake() override;
   void UpdateSize();

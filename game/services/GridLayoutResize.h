@@ -11,39 +11,38 @@ class GridLayoutGroup;
 class RectTransform;
 }  // namespace engine
 
-class GridLayoutResize : public engine::Component {
- public:
+// What every grid resizer is set up with (this one and the cross-promotion
+// panel's copy); each keeps its own rectangle and aspect fields.
+struct GridFitSettings {
   int rows = 1;
   int cols = 1;
   bool resizeWidthChildren = false;
   bool vertical = false;
   bool horizontal = false;
-  bool finished = false;
-  engine::Handle<engine::RectTransform> rt;      // its own, when unset
   engine::Handle<engine::GridLayoutGroup> grid;  // its own, when unset
   engine::Vector2 cellSize;                      // the designed cell; the grid's when unset
-  float ra = 1;                                  // cell width / height
+};
+
+class GridLayoutResize : public engine::Component, public GridFitSettings {
+ public:
+  bool finished = false;
+  engine::Handle<engine::RectTransform> rt;  // its own, when unset
+  float ra = 1;                              // cell width / height
 
   void Awake() override;
   // Works the cells out again from the current width (owners call it after
   // changing the grid).
   void UpdateSize();
 
-  // What every grid resizer does (this one and the cross-promotion panel's
-  // copy). Waking: the owner's own rectangle and grid where unset, the
-  // designed cell from the grid where unset; logs the warning
-  // "GridLayoutResize" and the cell's width, height and aspect, and returns
-  // the aspect.
-  static float Wake(engine::Component& owner, engine::Handle<engine::RectTransform>& rect,
-                    engine::Handle<engine::GridLayoutGroup>& grid, engine::Vector2& cellSize);
-  // The fit: `cols` cells of the given aspect across the rectangle's width;
-  // with `resizeWidthChildren` the rectangle grows to hold `children` cells
+  // What every grid resizer does. Waking: the owner's own rectangle and grid
+  // where unset, the designed cell from the grid where unset; logs the
+  // warning "GridLayoutResize" and the cell's width, height and aspect, and
+  // returns the aspect.
+  static float Wake(engine::Component& owner, GridFitSettings& settings, engine::Handle<engine::RectTransform>& rect);
+  // The fit: `cols` cells of `aspect` across the rectangle's width; with
+  // `resizeWidthChildren` the rectangle grows to hold the owner's children
   // down and/or across. False, changing nothing, without a rectangle, a grid
   // or cells.
-  struct Fit {
-    int rows = 1, cols = 1;
-    float aspect = 1;
-    bool resizeWidthChildren = false, vertical = false, horizontal = false;
-  };
-  static bool FitCells(engine::RectTransform* rect, engine::GridLayoutGroup* layout, const Fit& fit, int children);
+  static bool FitCells(const engine::Component& owner, const GridFitSettings& settings, engine::RectTransform* rect,
+                       float aspect);
 };
