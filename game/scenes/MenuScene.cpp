@@ -27,23 +27,28 @@ const char* const kPlate = "art/menu/hero_plate.svg";
 const char* const kAlbum = "art/menu/album_button.svg";
 const char* const kPrivacy = "art/menu/privacy_button.svg";
 
+// Design pixels (y down). Everything a child touches stands inside the 4:3
+// middle (x 167 to 1167), which every screen shape shows; the background
+// bleeds past the frame on both sides for wider phones.
 struct Pair {
   int choice;
   const Character& hero;
   const Character& dino;
-  Vector2 feet;  // design pixels: where the background leaves room for the pair
+  Vector2 feet;  // where the background's near hills leave room for the pair
 };
 const Pair kPairs[] = {
-    {MenuControler::ORRIN, kOrrin, kSprocket, {230, 640}},
-    {MenuControler::LILA, kLila, kNutmeg, {667, 672}},
-    {MenuControler::HOLLIS, kHollis, kPumble, {1104, 640}},
+    {MenuControler::ORRIN, kOrrin, kSprocket, {320, 640}},
+    // Nutmeg is the widest figure, so the middle pair stands a little left of centre.
+    {MenuControler::LILA, kLila, kNutmeg, {655, 672}},
+    {MenuControler::HOLLIS, kHollis, kPumble, {1000, 640}},
 };
-constexpr float kFigureScale = 0.66f;
-constexpr float kHeroOffset = -0.85f;  // world units from the pair's centre
-constexpr float kDinoOffset = 0.9f;
-const Vector2 kAlbumCentre{880, 130};     // in the sky right of the sun, clear of the stars counter
-const Vector2 kPrivacyCentre{1262, 690};  // the quiet bottom corner, away from the figures
+constexpr float kFigureScale = 0.56f;
+constexpr float kHeroOffset = -0.72f;  // world units from the pair's centre
+constexpr float kDinoOffset = 0.76f;
+const Vector2 kAlbumCentre{840, 150};     // in the sky right of the sun, clear of the stars counter
+const Vector2 kPrivacyCentre{1105, 694};  // the quiet bottom corner of the 4:3 middle, below the figures' feet
 constexpr float kAlbumScale = 0.75f;
+constexpr float kPrivacyScale = 0.85f;
 constexpr float kPrivacySize = 1.0f;  // world units: the touch area of the small corner button
 
 // The hero on the plate with the dinosaur beside; either one chooses the pair.
@@ -115,6 +120,7 @@ void Build(Scene& scene) {
   GameObject& privacy = scene.CreateObject("PrivacyButton");
   privacy.transform().SetLocalPosition(World(kPrivacyCentre));
   GameObject& shield = scene.CreateObject("PrivacyArt", &privacy.transform());
+  shield.transform().SetLocalScale(kPrivacyScale);
   AddSprite(shield, kPrivacy, 3);
   menu.privacyPolicy = privacy.AddComponent<PrivacyPolicy>();
   MakeButton(privacy, {kPrivacySize, kPrivacySize}, [controler] {
