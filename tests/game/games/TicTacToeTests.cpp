@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/app/TestHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "game/frame/Hand.h"
 #include "game/games/puzzle/TicTacToe/Controller.h"
 #include "game/scenes/MainObject.h"
@@ -23,6 +27,7 @@ using TicTacToe::Controller;
 namespace {
 
 constexpr int E = Controller::kEmpty;
+constexpr float kPitch = 5.2f / 3;  // world units between cell centres
 
 class TicTacToeTest : public GameSceneTest {
  protected:
@@ -126,14 +131,35 @@ TEST_F(TicTacToeTest, TheComputerCompletesThenBlocksThenPlaysAtRandom) {
   EXPECT_TRUE(missedTheBlock);
 }
 
-TEST_F(TicTacToeTest, AMarkCompletingTwoLinesHighlightsBothAndWins) {
+TEST_F(TicTacToeTest, AMarkCompletingTwoLinesDrawsALineThroughEachAndWins) {
   SetBoard(".XXX..XOO");
   Controller& c = *game();
   c.PlayerMove(0);
   EXPECT_FALSE(c.canPlay);
   h->RunSeconds(1.1);
-  for (int i : {0, 1, 2, 3, 6}) EXPECT_EQ(c.spriteCells[static_cast<size_t>(i)]->color, c.winner) << i;
-  for (int i : {4, 7}) EXPECT_NE(c.spriteCells[static_cast<size_t>(i)]->color, c.winner) << i;
+  // The winning marks bounce in their own colours; the others rest.
+  auto cell = [&](int i) -> SpriteRenderer& { return *c.spriteCells[static_cast<size_t>(i)]; };
+  for (int i : {0, 1, 2, 3, 6}) {
+    EXPECT_TRUE(cell(i).gameObject().GetComponent<Animator>()->IsInState("WinBucle")) << i;
+    EXPECT_EQ(cell(i).color, Color::White()) << i;
+  }
+  for (int i : {4, 7}) EXPECT_FALSE(cell(i).gameObject().GetComponent<Animator>()->IsInState("WinBucle")) << i;
+  // A drawn-out line lies through the middle of each three: the top row and the left column.
+  std::vector<GameObject*> lines;
+  for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects())
+    if (root->name == "WinLine" && root->activeInHierarchy()) lines.push_back(root);
+  ASSERT_EQ(lines.size(), 2u);
+  for (auto [middle, angle] : {std::pair{1, 0.0f}, std::pair{3, -90.0f}}) {
+    const Vector3 at = cell(middle).transform().position();
+    auto through = std::find_if(lines.begin(), lines.end(), [&](GameObject* l) {
+      return Vector3::Distance(l->transform().position(), at) < 0.01f;
+    });
+    ASSERT_NE(through, lines.end()) << "no line through cell " << middle;
+    EXPECT_NEAR((*through)->transform().rotation(), angle, 0.01f) << middle;
+    Transform* stroke = (*through)->transform().GetChild(0);
+    EXPECT_NEAR(stroke->localScale().x, 1, 0.05f) << "the line is drawn out";
+    EXPECT_GT(stroke->gameObject().GetComponent<SpriteRenderer>()->sprite.size().x, 2 * kPitch) << middle;
+  }
   EXPECT_FALSE(c.gameFinished);
   h->RunSeconds(0.5);
   EXPECT_TRUE(c.gameFinished);

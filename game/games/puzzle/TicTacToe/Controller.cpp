@@ -1,13 +1,14 @@
 #include "game/games/puzzle/TicTacToe/Controller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "game/ads/AdsManager.h"
 #include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
@@ -119,25 +120,27 @@ int Controller::ChooseEnemyCell() const {
 }
 
 void Controller::Colorize(int a, int b, int c) {
-  for (int i : {a, b, c}) {
-    SpriteRenderer* cell = spriteCells[static_cast<size_t>(i)].get();
-    if (!cell) continue;
-    PlayState(*cell, "WinBucle");
-    StartRoutine(ReColor(spriteCells[static_cast<size_t>(i)]));
-  }
+  for (int i : {a, b, c})
+    if (SpriteRenderer* cell = spriteCells[static_cast<size_t>(i)].get()) PlayState(*cell, "WinBucle");
+  DrawLine(a, c);
 }
 
-Routine Controller::ReColor(Handle<SpriteRenderer> cell) {
-  if (!cell) co_return;
-  Color from = cell->color;
-  float elapsed = 0;
-  while (elapsed < 1.5f) {
-    if (!cell) co_return;
-    cell->color = elapsed >= 1 ? winner : Color::Lerp(from, winner, elapsed);
-    elapsed += Time::deltaTime;
-    co_await NextFrame{};
+void Controller::DrawLine(int from, int to) {
+  GameObject* model = winLine.get();
+  if (!model || model->transform().childCount() == 0) return;
+  const Vector3 start = CellPosition(from), end = CellPosition(to);
+  const bool diagonal = from % 3 != to % 3 && from / 3 != to / 3;
+  GameObject& line = Instantiate(*model, model->transform().parent());
+  line.name = model->name;
+  line.transform().SetPosition((start + end) * 0.5f);
+  line.transform().SetLocalRotation(std::atan2(end.y - start.y, end.x - start.x) * 180 / std::numbers::pi_v<float>);
+  // The stroke grows from the line's first cell: its pivot is its left end.
+  Transform* stroke = line.transform().GetChild(0);
+  if (auto* sr = stroke ? stroke->gameObject().GetComponent<SpriteRenderer>() : nullptr) {
+    sr->sprite = diagonal ? diagonalLine : straightLine;
+    stroke->SetLocalPosition({-sr->sprite.size().x / 2, 0, 0});
   }
-  if (cell) cell->color = winner;
+  line.SetActive(true);
 }
 
 Routine Controller::EnemyMove() {

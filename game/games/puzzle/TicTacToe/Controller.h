@@ -43,8 +43,12 @@ class Controller : public Level {
   int probability = 50;  // percent of computer moves that are considered, not random
   Clip drawFX, enemyClick, ownClick;
   engine::Handle<Hand> hand;
-  engine::Color winner{1, 1, 1, 1};
   engine::Handle<engine::SkeletonAnimation> anim;
+  // The line drawn through a winning three: a hidden model, copied for each
+  // line, whose first child carries the stroke. Rows and columns get the
+  // straight stroke, diagonals the longer one.
+  engine::Handle<engine::GameObject> winLine;
+  engine::Sprite straightLine, diagonalLine;
 
   // Play state.
   std::array<int, 9> cells{};
@@ -64,6 +68,7 @@ class Controller : public Level {
   int FindCell(int a, int b, int c) const;
   int RandomCell() const;
   bool IsBoardFull() const;
+  // Celebrates a line of three: its marks bounce and a line is drawn through them.
   void Colorize(int a, int b, int c);
   // The computer's pick for its next mark, as the routine makes it.
   int ChooseEnemyCell() const;
@@ -72,7 +77,6 @@ class Controller : public Level {
   engine::Routine Win(float time);
   engine::Routine Lose(float time);
   engine::Routine CleanBoard();
-  engine::Routine ReColor(engine::Handle<engine::SpriteRenderer> cell);
 
  protected:
   void Start2() override;
@@ -81,6 +85,7 @@ class Controller : public Level {
 
  private:
   void PlaceMark(int index, int who);
+  void DrawLine(int from, int to);
   engine::Vector3 CellPosition(int index) const;
 };
 
