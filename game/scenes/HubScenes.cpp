@@ -81,13 +81,17 @@ const char* const kCloseButton = "art/language/icon_close.svg";
 const char* const kDim = "art/frame/white.svg";
 
 // Layout in design pixels: two rows of buttons under the top bar, the pair
-// in the bottom corners beside the shorter row.
-constexpr float kButtonStep = 244;  // a 220 px button and its gap
-const float kRowY[] = {300, 540};
-const Vector2 kHeroFeet{100, 712};
-const Vector2 kDinoFeet{1230, 712};
+// in the bottom corners beside the shorter row. All of it stands inside the
+// 4:3 middle (x 167 to 1167), which every screen shape shows; the background
+// bleeds past the frame for wider phones.
+constexpr float kButtonScale = 0.8f;  // the 220 px frame drawn at 176 px
+constexpr float kButtonStep = 190;    // a button and its gap
+const float kRowY[] = {290, 486};
+const Vector2 kHeroFeet{238, 712};
+const Vector2 kDinoFeet{1078, 712};
 constexpr float kFigureScale = 0.5f;
-const Vector2 kPadlockOffset{70, 70};  // from the button's centre: its lower right corner
+// From the button's centre at the frame's natural size: its lower right corner.
+const Vector2 kPadlockOffset{70, 70};
 constexpr float kPadlockScale = 0.8f;
 constexpr float kIconLift = 0.04f;             // world units: the icon sits above the frame's lip
 const Color kSoonTint{0.74f, 0.74f, 0.8f, 1};  // washed out, still opaque
@@ -111,6 +115,16 @@ std::vector<int> RowSizes(size_t count) {
   return {first, static_cast<int>(count) - first};
 }
 
+// A part of a game button, at `offset` (world units at the frame's natural
+// size) and `scale` from the button's centre, shrunk with the button. The
+// button's own object keeps scale 1: its press animation sets that scale.
+GameObject& ButtonPart(Scene& scene, GameObject& button, const char* name, Vector3 offset, float scale = 1) {
+  GameObject& part = scene.CreateObject(name, &button.transform());
+  part.transform().SetLocalPosition(offset * kButtonScale);
+  part.transform().SetLocalScale(scale * kButtonScale);
+  return part;
+}
+
 // One game button, named by its scene: the frame, the icon, and as first
 // child the padlock (or, for a game not in this build, a sleeping clock).
 void AddGameButton(Scene& scene, GameObject& parent, SubMenu& hub, const Hub& def, int k, Vector2 centre) {
@@ -118,29 +132,24 @@ void AddGameButton(Scene& scene, GameObject& parent, SubMenu& hub, const Hub& de
   bool ready = SubMenu::IsReady(name);
   GameObject& button = scene.CreateObject(name, &parent.transform());
   button.transform().SetLocalPosition(World(centre));
+  const Vector3 corner = Vector3{kPadlockOffset.x, -kPadlockOffset.y, 0} / 100;
 
-  GameObject& padlock = scene.CreateObject("Padlock", &button.transform());
-  padlock.transform().SetLocalPosition(Vector3{kPadlockOffset.x, -kPadlockOffset.y, 0} / 100);
-  padlock.transform().SetLocalScale(kPadlockScale);
+  GameObject& padlock = ButtonPart(scene, button, "Padlock", corner, kPadlockScale);
   auto& lock = padlock.AddComponent<SkeletonAnimation>();
   lock.rig = kPadlockRig;
   lock.startAnimation = "idle";
   lock.sortingOrder = kBadgeOrder;
 
-  auto& frame = AddSprite(button, def.frame, kFrameOrder);
-  GameObject& icon = scene.CreateObject("Icon", &button.transform());
-  icon.transform().SetLocalPosition({0, kIconLift, 0});
-  auto& picture = AddSprite(icon, IconFor(name), kIconOrder);
+  auto& frame = AddSprite(ButtonPart(scene, button, "Frame", {}), def.frame, kFrameOrder);
+  auto& picture = AddSprite(ButtonPart(scene, button, "Icon", {0, kIconLift, 0}), IconFor(name), kIconOrder);
   if (!ready) {
     frame.color = kSoonTint;
     picture.color = kSoonTint;
-    GameObject& soon = scene.CreateObject("Soon", &button.transform());
-    soon.transform().SetLocalPosition(Vector3{kPadlockOffset.x, -kPadlockOffset.y, 0} / 100);
-    AddSprite(soon, kSoonBadge, kBadgeOrder);
+    AddSprite(ButtonPart(scene, button, "Soon", corner), kSoonBadge, kBadgeOrder);
   }
 
   Handle<SubMenu> controller(hub);
-  MakeButton(button, frame.sprite.size(), [controller, k] {
+  MakeButton(button, frame.sprite.size() * kButtonScale, [controller, k] {
     if (SubMenu* h = controller.get()) h->EnterGame(k);
   });
   hub.subMenusCoins.push_back(button);
@@ -204,7 +213,7 @@ void BuildPopUp(Scene& scene, LilaSubMenu& hub) {
 
   GameObject& popUp = scene.CreateObject("PopUp");
   GameObject& dim = scene.CreateObject("Dim", &popUp.transform());
-  dim.transform().SetLocalScale({24, 14, 1});
+  dim.transform().SetLocalScale({30, 17, 1});  // past the widest screen
   AddSprite(dim, kDim, kPopUpOrder).color = {0.29f, 0.17f, 0.31f, 0.45f};
   GameObject& panel = scene.CreateObject("Panel", &popUp.transform());
   panel.transform().SetLocalPosition(World({667, 410}));

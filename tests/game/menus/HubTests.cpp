@@ -266,8 +266,8 @@ TEST_F(HubTest, ScreenshotsShowReadyGamesBrightAndTheOthersGreyed) {
   ASSERT_NE(graphics, nullptr);
   // The top left of each button's window, clear of its icon: "Tic-Tac-Toe"
   // (second row, last) is in the build, "Memory" (first row, middle) is not.
-  Color ready = graphics->ReadPixel(1033 - 80, 540 - 75);
-  Color soon = graphics->ReadPixel(667 - 80, 300 - 75);
+  Color ready = graphics->ReadPixel(952 - 64, 486 - 60);
+  Color soon = graphics->ReadPixel(667 - 64, 290 - 60);
   EXPECT_GT(ready.r, 0.95f);
   EXPECT_LT(soon.r, 0.85f);
   EXPECT_GT(soon.r, 0.6f);  // greyed, not see-through to the sky
