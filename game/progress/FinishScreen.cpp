@@ -182,7 +182,10 @@ engine::Routine FinishScreen::Run() {
 void FinishScreen::NoAd() {
   GameObject* coins = coinsParent.get();
   if (GameObject* plain = ChildObject(coins, 0)) {
-    if (auto* rt = plain->GetComponent<engine::RectTransform>()) rt->anchoredPosition.x = kNoAdRewardX;
+    // Alone, the plain button stands in the middle of its panel.
+    auto* panel = coins->GetComponent<engine::RectTransform>();
+    if (auto* rt = plain->GetComponent<engine::RectTransform>(); rt && panel)
+      rt->anchoredPosition.x = panel->sizeDelta.x / 2;
     SetX(*plain, plain->transform().localPosition().x);  // z back to 0
   }
   if (GameObject* video = ChildObject(coins, 1)) video->SetActive(false);
@@ -247,8 +250,8 @@ void FinishScreen::FinishStickerAnimation(bool win) {
     ActiveLastObj();
     return;
   }
+  // The reward takes the sticker's place; the hero stays beside it.
   ShowCoins();
-  HideObj(HeroPanel());
 }
 
 void FinishScreen::ShowCoins() {

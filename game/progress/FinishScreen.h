@@ -83,7 +83,6 @@ class FinishScreen : public engine::Component {
   static constexpr double kStickerHold = 4.0;
   static constexpr double kReplayDelay = 0.25;
   static constexpr float kHideDelay = 0.5f;
-  static constexpr float kNoAdRewardX = 450;
   static constexpr int kVictoryStars = 100;
 
  private:

@@ -220,9 +220,10 @@ void BuildStickerPanel(GameObject& root, FinishScreen& screen) {
 }
 
 void BuildRewardPanel(GameObject& root, FinishScreen& screen, Handle<FinishScreen> self) {
-  // Two buttons 300 px apart about the panel's middle (450): alone, the
-  // plain one moves to the middle.
-  GameObject& panel = Panel(root, "RewardPanel", {0.5f, 0.5f}, {0, 40}, {900, 320});
+  // Right of centre, where the sticker was, so the hero panel on the left
+  // is never covered: two buttons 300 px apart about the panel's middle;
+  // alone, the plain one moves to the middle.
+  GameObject& panel = Panel(root, "RewardPanel", {0.5f, 0.5f}, {300, 40}, {600, 320});
   struct Choice {
     const char* name;
     const char* picture;
@@ -230,7 +231,7 @@ void BuildRewardPanel(GameObject& root, FinishScreen& screen, Handle<FinishScree
     bool isAd;
   };
   for (Choice c :
-       {Choice{"RewardButton", kRewardButton, 300, false}, Choice{"VideoRewardButton", kVideoButton, 600, true}}) {
+       {Choice{"RewardButton", kRewardButton, 150, false}, Choice{"VideoRewardButton", kVideoButton, 450, true}}) {
     Image& button = Picture(panel, c.name, c.picture, {0, 0.5f}, {c.x, 0}, {280, 280}, true);
     bool isAd = c.isAd;
     OnTap(button.gameObject(), self, [isAd](FinishScreen& s) { s.GetCoins(isAd); });

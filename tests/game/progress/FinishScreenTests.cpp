@@ -180,11 +180,11 @@ TEST_F(FinishScreenTest, AVictoryCelebratesThenAwardsTheNextStickerAndOffersTheP
   EXPECT_EQ(Saved().stickersUnblocked, 1);
   EXPECT_TRUE(Shown("RewardButton"));
   EXPECT_FALSE(Shown("VideoRewardButton"));
-  EXPECT_FLOAT_EQ(GameObject::Find("RewardButton")->GetComponent<RectTransform>()->anchoredPosition.x, 450);
+  EXPECT_FLOAT_EQ(GameObject::Find("RewardButton")->GetComponent<RectTransform>()->anchoredPosition.x, 300);
   EXPECT_EQ(s.reward->text, "250");
   h->RunSeconds(0.6);
   EXPECT_FALSE(Shown(s.stickerParent));
-  EXPECT_FALSE(panel.activeInHierarchy());  // the hero steps aside for the reward
+  EXPECT_TRUE(panel.activeInHierarchy());  // the hero stays beside the reward
   EXPECT_FALSE(Shown(s.replayParent));
 }
 
@@ -196,7 +196,7 @@ TEST_F(FinishScreenTest, TheRewardFliesIntoTheCounterOnceWhicheverButtonsAreTapp
   const int before = Balance();
   ASSERT_TRUE(h->Tap("RewardButton"));
   EXPECT_TRUE(s.coinGot);
-  // The replay panel and the hero come back at once; further taps pay nothing.
+  // The replay panel takes the reward's place at once, beside the hero; further taps pay nothing.
   EXPECT_TRUE(Shown(s.replayParent));
   EXPECT_TRUE(s.bgImage->gameObject().activeInHierarchy());
   s.GetCoins(true);
@@ -233,7 +233,7 @@ TEST_F(FinishScreenTest, TheVideoRewardPaysTheBonusOnlyForAWatchedVideo) {
     EXPECT_TRUE(s.hasAD);
     ASSERT_TRUE(h->RunUntil([&] { return Shown(s.coinsParent); }, 8));
     EXPECT_TRUE(Shown("VideoRewardButton"));
-    EXPECT_FLOAT_EQ(GameObject::Find("RewardButton")->GetComponent<RectTransform>()->anchoredPosition.x, 300);
+    EXPECT_FLOAT_EQ(GameObject::Find("RewardButton")->GetComponent<RectTransform>()->anchoredPosition.x, 150);
     EXPECT_EQ(s.reward->text, "250");
     EXPECT_EQ(s.adReward->text, "1000");
     h->RunSeconds(0.6);
