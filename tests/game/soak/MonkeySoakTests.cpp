@@ -40,6 +40,8 @@ std::string TestName(const std::string& scene) {
   return out;
 }
 
+constexpr double kSettleSeconds = 1.5;
+
 class MonkeySoak : public ::testing::TestWithParam<std::string> {
  protected:
   void TearDown() override { engine::SceneRegistry::Instance().Clear(); }
@@ -70,7 +72,13 @@ TEST_P(MonkeySoak, PlaysWithoutFaultsOrGrowth) {
     h.Step();
     objects.push_back(engine::Object::LiveCount());
     residentMb.push_back(soak::ResidentMb());
-    if (r < reloads) monkey.Play(frames);
+    if (r < reloads) {
+      monkey.Play(frames);
+      // A scene change the monkey's last taps began (a hero opening a hub
+      // through the transition) finishes before the next load, so what it
+      // holds for a second is not counted as growth.
+      h.RunSeconds(kSettleSeconds);
+    }
   }
 
   EXPECT_GE(engine::Time::frameCount - firstFrame, frames * reloads) << where << ": the monkey did not play";
