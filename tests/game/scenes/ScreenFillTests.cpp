@@ -50,13 +50,12 @@ struct Case {
   Shown shown;
 };
 const Case kScenes[] = {
-    {"Boot", Shown::Splash},          {"Demo", Shown::Alone},
-    {"Desplegable", Shown::TopBar},   {"FinishScreen", Shown::AfterPlay},
-    {"Hollis&Pumble", Shown::Alone},  {"Language", Shown::OverMenu},
-    {"Lila&Nutmeg", Shown::Alone},    {"Menu", Shown::Alone},
-    {"Orrin&Sprocket", Shown::Alone}, {"ParentalControl", Shown::OverMenu},
-    {"Playground", Shown::Alone},     {"Stickers", Shown::Alone},
-    {"Tic-Tac-Toe", Shown::Alone},    {"Transition", Shown::Covering},
+    {"Boot", Shown::Splash},         {"Counting", Shown::Alone},         {"Demo", Shown::Alone},
+    {"Desplegable", Shown::TopBar},  {"FinishScreen", Shown::AfterPlay}, {"Hollis&Pumble", Shown::Alone},
+    {"Language", Shown::OverMenu},   {"Lila&Nutmeg", Shown::Alone},      {"Menu", Shown::Alone},
+    {"Operations", Shown::Alone},    {"Orrin&Sprocket", Shown::Alone},   {"ParentalControl", Shown::OverMenu},
+    {"Playground", Shown::Alone},    {"Stickers", Shown::Alone},         {"Tic-Tac-Toe", Shown::Alone},
+    {"Transition", Shown::Covering},
 };
 
 struct Screen {
