@@ -278,7 +278,10 @@ const Reach kReaches[] = {
     {{"Tic-Tac-Toe", Shown::Alone},
      {"Cell0", "Cell1", "Cell2", "Cell3", "Cell4", "Cell5", "Cell6", "Cell7", "Cell8"},
      true},
-    {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton"}, true},
+    {{"Counting", Shown::Alone}, {"FirstScreen/Sign0", "FirstScreen/Sign1", "FirstScreen/Sign2"}, false},
+    {{"Operations", Shown::Alone}, {"RadishButton", "Cloud", "CheckButton"}, true},
+    {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton", "VideoRewardButton"}, true},
+    {{"Transition", Shown::Covering}, {"Spinner"}, true},
 };
 
 void PrintTo(const Reach& r, std::ostream* os) { *os << r.shown.scene; }

@@ -48,7 +48,7 @@ constexpr float kNumberSize = 0.9f;
 const float kDotPitch = 0.44f;
 const Vector3 kCloudAt{-0.4f, -2.35f, 0};
 const Vector2 kCloudArea{4.3f, 1.7f};
-const Vector3 kRadishButtonAt{-4.2f, -2.3f, 0};
+const Vector3 kRadishButtonAt{-4.0f, -2.3f, 0};  // whole on a 4:3 screen, whose world is 10 units wide
 const Vector3 kCheckButtonAt{3.9f, -2.3f, 0};
 const Vector2 kButtonTouch{1.7f, 1.7f};
 constexpr float kRadishTouch = 0.5f;
