@@ -257,7 +257,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 struct Reach {
   Case shown;
   std::vector<std::string> targets;
-  bool apart;  // no two targets overlap
+  bool apart;         // no two targets overlap
+  float turning = 0;  // seconds the targets are watched as they move (a spinner's turn)
 };
 const Reach kReaches[] = {
     {{"Menu", Shown::Alone},
@@ -281,7 +282,7 @@ const Reach kReaches[] = {
     {{"Counting", Shown::Alone}, {"FirstScreen/Sign0", "FirstScreen/Sign1", "FirstScreen/Sign2"}, false},
     {{"Operations", Shown::Alone}, {"RadishButton", "Cloud", "CheckButton"}, true},
     {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton", "VideoRewardButton"}, true},
-    {{"Transition", Shown::Covering}, {"Spinner"}, true},
+    {{"Transition", Shown::Covering}, {"Spinner"}, true, 1.2f},
 };
 
 void PrintTo(const Reach& r, std::ostream* os) { *os << r.shown.scene; }
@@ -298,22 +299,35 @@ TEST_P(TabletReach, WhatAChildTouchesLiesWholeOnTheScreen) {
     ASSERT_TRUE(h.RunUntil([] { return GameObject::Find("RewardButton") != nullptr; }, 10));
     h.RunSeconds(1);
   }
+  if (r.shown.shown == Shown::Covering) {
+    // The cover fades out slowly enough to watch the whole turn.
+    GameObject* root = GameObject::Find("Transition");
+    ASSERT_NE(root, nullptr);
+    root->GetComponent<Transition>()->fadeTime = r.turning + 1;
+  }
   const Rect screen{0, 0, static_cast<float>(kTablet.width), static_cast<float>(kTablet.height)};
   std::vector<std::pair<std::string, Rect>> seen;
-  for (const std::string& name : r.targets) {
-    GameObject* object = GameObject::Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    std::optional<Rect> box = OnScreen(*object, *Camera::main(), *Graphics::Current());
-    ASSERT_TRUE(box) << name << " shows nothing";
-    EXPECT_TRUE(screen.Contains({box->x + 1, box->y + 1}) && screen.Contains({box->xMax() - 1, box->yMax() - 1}))
-        << r.shown.scene << ": " << name << " spans x " << box->x << " to " << box->xMax() << ", y " << box->y << " to "
-        << box->yMax() << " of 1024 x 768";
-    if (r.apart) {
-      for (const auto& [other, otherBox] : seen) {
-        EXPECT_FALSE(Overlap(*box, otherBox)) << name << " lies over " << other;
+  bool whole = true;
+  for (float watched = 0;; watched += 0.05f) {
+    for (const std::string& name : r.targets) {
+      GameObject* object = GameObject::Find(name);
+      ASSERT_NE(object, nullptr) << name;
+      std::optional<Rect> box = OnScreen(*object, *Camera::main(), *Graphics::Current());
+      ASSERT_TRUE(box) << name << " shows nothing";
+      const bool inside =
+          screen.Contains({box->x + 1, box->y + 1}) && screen.Contains({box->xMax() - 1, box->yMax() - 1});
+      whole = whole && inside;
+      EXPECT_TRUE(inside) << r.shown.scene << ": " << name << " spans x " << box->x << " to " << box->xMax() << ", y "
+                          << box->y << " to " << box->yMax() << " of 1024 x 768, " << watched << " s in";
+      if (r.apart && watched == 0) {
+        for (const auto& [other, otherBox] : seen) {
+          EXPECT_FALSE(Overlap(*box, otherBox)) << name << " lies over " << other;
+        }
       }
+      seen.emplace_back(name, *box);
     }
-    seen.emplace_back(name, *box);
+    if (!whole || watched >= r.turning) break;
+    h.RunSeconds(0.05);
   }
 }
 
