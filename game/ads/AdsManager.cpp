@@ -1,5 +1,6 @@
 #include "game/ads/AdsManager.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,16 @@ const std::string kMediationSimulation = "ads.simulation.mediation";
 const std::string kKidsSimulation = "ads.simulation.kids";
 const std::string kAdvertLook = "ads.simulation.advert";
 constexpr double kInitRetrySeconds = 5.0;
+// A kids-network unit that fails to load is tried again after 1 s, then 2, 4,
+// ... up to 64 s between tries, and from 1 s again once it has loaded.
+constexpr double kKidsRetryFirstSeconds = 1.0;
+constexpr double kKidsRetryMaxSeconds = 64.0;
+
+std::string Seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", s);
+  return text;
+}
 
 // Takes the continuation out before running it, so it runs once even if it
 // starts another request that sets a new one.
@@ -67,7 +78,10 @@ engine::Routine AfterRealSeconds(double seconds, std::function<void()> fn) {
 
 }  // namespace
 
-AdsManager::AdsManager() : crossPromoDefault_(std::make_unique<ManagerCrossPromo>(_crossPromoManager)) {}
+AdsManager::AdsManager()
+    : crossPromoDefault_(std::make_unique<ManagerCrossPromo>(_crossPromoManager)),
+      kidsInterstitialRetry_{RetryBackoff(kKidsRetryFirstSeconds, kKidsRetryMaxSeconds), {}},
+      kidsVideoRetry_{RetryBackoff(kKidsRetryFirstSeconds, kKidsRetryMaxSeconds), {}} {}
 AdsManager::~AdsManager() = default;
 
 namespace {
@@ -219,8 +233,8 @@ void AdsManager::SetupKidsNetworkUnits() {
   options.closeAtEnd = false;
   options.landscape = true;
   kids_->SetVideoOptions(options);
-  kids_->LoadInterstitial(_adsSettings.KidsInterstitialID);
-  kids_->LoadVideo(_adsSettings.KidsRewardedVideoID);
+  LoadKidsInterstitial();
+  LoadKidsVideo();
   kids_->onInterstitialEvent.Add(
       this, [this](int placement, KidsAdEvent event) { OnKidsInterstitialEvent(placement, event); });
   kids_->onVideoEvent.Add(this, [this](int placement, KidsAdEvent event) { OnKidsVideoEvent(placement, event); });
@@ -410,23 +424,27 @@ void AdsManager::OnKidsInterstitialEvent(int placement, KidsAdEvent event) {
   switch (event) {
     case KidsAdEvent::Loaded:
       isKidsInterstitialReady = true;
+      kidsInterstitialRetry_.backoff.Reset();
       PrintInfo("Kids ad network interstitial loaded, placement " + std::to_string(placement));
       break;
-    case KidsAdEvent::LoadFailed:
+    case KidsAdEvent::LoadFailed: {
       isKidsInterstitialReady = false;
-      PrintWarning("Kids ad network interstitial failed to load, placement " + std::to_string(placement));
-      kids_->LoadInterstitial(_adsSettings.KidsInterstitialID);
+      const double wait = kidsInterstitialRetry_.backoff.AfterFailure();
+      PrintWarning("Kids ad network interstitial failed to load, placement " + std::to_string(placement) +
+                   "; next try in " + Seconds(wait) + " s");
+      RetryKidsLoad(kidsInterstitialRetry_, wait, &AdsManager::LoadKidsInterstitial);
       break;
+    }
     case KidsAdEvent::Shown: OnInterstitialShown.Raise(); break;
     case KidsAdEvent::ShowFailed:
       isKidsInterstitialReady = false;
       OnInterstitialShowFailed();
-      kids_->LoadInterstitial(_adsSettings.KidsInterstitialID);
+      LoadKidsInterstitial();
       break;
     case KidsAdEvent::Closed:
       RunAndClear(InterstitialCallback());
       isKidsInterstitialReady = false;
-      kids_->LoadInterstitial(_adsSettings.KidsInterstitialID);
+      LoadKidsInterstitial();
       break;
     default: break;
   }
@@ -436,12 +454,16 @@ void AdsManager::OnKidsVideoEvent(int placement, KidsAdEvent event) {
   switch (event) {
     case KidsAdEvent::Loaded:
       isKidsRewardedReady = true;
+      kidsVideoRetry_.backoff.Reset();
       PrintInfo("Kids ad network video loaded, placement " + std::to_string(placement));
       break;
-    case KidsAdEvent::LoadFailed:
-      PrintWarning("Kids ad network video failed to load, placement " + std::to_string(placement));
-      kids_->LoadVideo(_adsSettings.KidsRewardedVideoID);
+    case KidsAdEvent::LoadFailed: {
+      const double wait = kidsVideoRetry_.backoff.AfterFailure();
+      PrintWarning("Kids ad network video failed to load, placement " + std::to_string(placement) + "; next try in " +
+                   Seconds(wait) + " s");
+      RetryKidsLoad(kidsVideoRetry_, wait, &AdsManager::LoadKidsVideo);
       break;
+    }
     case KidsAdEvent::Shown: OnRewardedShown.Raise(_currentRewardedOrigin()); break;
     case KidsAdEvent::ShowFailed:
       if (OnRewardedFailOrClosed()) OnRewardedFailOrClosed()();
@@ -449,10 +471,29 @@ void AdsManager::OnKidsVideoEvent(int placement, KidsAdEvent event) {
     case KidsAdEvent::Ended: _rewardVideoSuccess() = true; break;
     case KidsAdEvent::Closed:
       OnRewardedClosed();
-      kids_->LoadVideo(_adsSettings.KidsRewardedVideoID);
+      LoadKidsVideo();
       break;
     default: break;
   }
+}
+
+// A load asked for now takes the place of a retry still waiting, so each unit
+// has one load or one wait at a time.
+void AdsManager::LoadKidsInterstitial() {
+  StopRoutine(kidsInterstitialRetry_.pending);
+  kids_->LoadInterstitial(_adsSettings.KidsInterstitialID);
+}
+
+void AdsManager::LoadKidsVideo() {
+  StopRoutine(kidsVideoRetry_.pending);
+  kids_->LoadVideo(_adsSettings.KidsRewardedVideoID);
+}
+
+void AdsManager::RetryKidsLoad(KidsRetry& retry, double seconds, void (AdsManager::*load)()) {
+  StopRoutine(retry.pending);
+  retry.pending = StartRoutine(AfterRealSeconds(seconds, [h = engine::Handle<AdsManager>(this), load] {
+    if (h) (h.get()->*load)();
+  }));
 }
 
 // ---------------------------------------------------------------- more apps and banner

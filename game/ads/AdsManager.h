@@ -15,8 +15,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "game/ads/AdsSettings.h"
 #include "game/ads/CrossPromoGoal.h"
+#include "game/ads/RetryBackoff.h"
 #include "game/frame/Singleton.h"
 
 class CrossPromoManager;
@@ -125,6 +127,14 @@ class AdsManager : public Singleton<AdsManager> {
   void ShowKidsInterstitial();
   void ShowKidsRewarded();
   void OnRewardedClosed();
+  // A kids-network unit's failed loads wait longer and longer before the next try.
+  struct KidsRetry {
+    RetryBackoff backoff;
+    engine::RoutineHandle pending;  // the wait before the next try, while one runs
+  };
+  void LoadKidsInterstitial();
+  void LoadKidsVideo();
+  void RetryKidsLoad(KidsRetry& retry, double seconds, void (AdsManager::*load)());
   void OnKidsInterstitialEvent(int placement, KidsAdEvent event);
   void OnKidsVideoEvent(int placement, KidsAdEvent event);
   CrossPromoSource* crossPromo();
@@ -134,4 +144,5 @@ class AdsManager : public Singleton<AdsManager> {
   std::unique_ptr<CrossPromoSource> crossPromoOverride_;
   std::unique_ptr<CrossPromoSource> crossPromoDefault_;
   bool interstitialIsBackfill_ = false;  // the interstitial on screen stands in for a rewarded video
+  KidsRetry kidsInterstitialRetry_, kidsVideoRetry_;
 };

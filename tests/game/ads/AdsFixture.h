@@ -64,6 +64,7 @@ class AdsTest : public ::testing::Test {
     engine::HarnessOptions options;
     options.assetRoot = SUNVALE_TEST_ASSETS;
     options.settingsFile = settingsFile;
+    options.fixedDt = frameTime;
     h = std::make_unique<engine::TestHarness>(options);
     if (!h->LoadScene("AdsTest")) throw std::runtime_error("the ads test scene did not load");
     h->Step();
@@ -93,6 +94,7 @@ class AdsTest : public ::testing::Test {
 
   std::unique_ptr<engine::TestHarness> h;
   std::string settingsFile;
+  double frameTime = 1.0 / 60.0;  // a test of long waits may take longer frames
   int gameButtonClicks = 0;
 
  private:

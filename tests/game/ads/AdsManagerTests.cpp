@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "game/scenes/RegisterScenes.h"
 #include "tests/game/ads/AdsFixture.h"
 
@@ -202,6 +206,71 @@ TEST_F(AdsTest, MediationStartUpIsRetriedEveryFiveSecondsWhileTheKidsNetworkServ
   EXPECT_EQ(Count("Mediation initialisation failed"), 2);
   EXPECT_EQ(Count("Mediation initialised"), 1);  // one listener, however many attempts
   EXPECT_TRUE(AdsManager::IsInterstitialOnCooldown());
+}
+
+// When each failed load of a kids-network unit was told, and the wait it announced.
+struct FailedLoads {
+  std::vector<double> at;
+  std::vector<std::string> waits;
+};
+
+TEST_F(AdsTest, KidsNetworkLoadsThatFailWaitLongerEachTimeAndFromTheStartOnceOneLoads) {
+  frameTime = 0.05;  // minutes of waiting
+  AdsManager& ads = Start(json::parse(R"({"ads": {"prioritize_kids_network": true}})"));
+  const std::string units[] = {"interstitial", "video"};
+  FailedLoads failed[2];
+  auto note = [&] {
+    for (int u = 0; u < 2; ++u) {
+      const std::string told = "Kids ad network " + units[u] + " failed to load";
+      size_t seen = 0;
+      for (const std::string& line : h->log()) {
+        if (line.find(told) == std::string::npos || ++seen <= failed[u].at.size()) continue;
+        failed[u].at.push_back(engine::Time::realtimeAsDouble);
+        const size_t in = line.find("next try in ");
+        failed[u].waits.push_back(in == std::string::npos ? "" : line.substr(in + 12));
+      }
+    }
+  };
+  // Nothing fills, and a load answers 0.5 s after it is asked: the first at
+  // 0.5 s, each later one 0.5 s after a wait twice as long as the last, up to
+  // 64 s.
+  while (engine::Time::realtimeAsDouble < 132) {
+    h->RunSeconds(0.1);
+    note();
+  }
+  const std::vector<std::string> waits{"1 s", "2 s", "4 s", "8 s", "16 s", "32 s", "64 s", "64 s"};
+  for (int u = 0; u < 2; ++u) {
+    EXPECT_EQ(failed[u].waits, waits) << units[u];
+    ASSERT_EQ(failed[u].at.size(), waits.size()) << units[u];
+    EXPECT_NEAR(failed[u].at[0], 0.5, 0.15) << units[u];
+    for (size_t i = 1; i < waits.size(); ++i)
+      EXPECT_NEAR(failed[u].at[i] - failed[u].at[i - 1], std::stod(waits[i - 1]) + 0.5, 0.15)
+          << units[u] << " failure " << i;
+  }
+
+  // The interstitial fills at its next try; shown and closed, its next load
+  // fails again and waits 1 s.
+  auto settings = [](const char* kidsFill) {
+    json s = Defaults();
+    engine::Settings::MergeInto(s, json::parse(std::string(R"({"ads": {"prioritize_kids_network": true,
+                                                "simulation": {"kids": {"interstitial_fill": )") +
+                                               kidsFill + "}}}}"));
+    return s.dump();
+  };
+  std::ofstream(settingsFile) << settings("true");
+  engine::Settings::Reload();
+  const double lastFailure = failed[0].at.back();
+  ASSERT_TRUE(h->RunUntil([&] { return ads.isKidsInterstitialReady; }, 70));
+  EXPECT_NEAR(engine::Time::realtimeAsDouble - lastFailure, 64.5, 0.15);
+  ads.TriggerAdWaterfall([] {});
+  ASSERT_TRUE(h->HasLog("Showing interstitial from the kids ad network"));
+  std::ofstream(settingsFile) << settings("false");
+  engine::Settings::Reload();
+  ASSERT_TRUE(h->Tap("AdCloseButton"));
+  h->RunSeconds(1);
+  note();
+  ASSERT_EQ(failed[0].waits.size(), waits.size() + 1);
+  EXPECT_EQ(failed[0].waits.back(), "1 s");
 }
 
 struct MetadataCase {
