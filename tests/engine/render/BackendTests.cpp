@@ -53,4 +53,28 @@ TEST_F(RenderTest, CoveredPixelsCountWhatEachDrawingCovers) {
   }
 }
 
+// Which renderer draws is said once as the device starts, naming how headless
+// runs draw, so a log from a player's device or from CI tells them apart.
+TEST_F(RenderTest, TheRendererInUseIsLoggedAtStart) {
+  const struct {
+    DrawingBackend backend;
+    const char* how;
+  } cases[] = {
+      {DrawingBackend::Software, " (our own, off-screen)"},
+      {DrawingBackend::Sdl, " (SDL, off-screen)"},
+      {DrawingBackend::Null, " (drawing nothing)"},
+  };
+  for (const auto& c : cases) {
+    logLines.clear();
+    UseBackend(c.backend);
+    int said = 0;
+    for (const auto& line : logLines)
+      if (line.rfind("Graphics: renderer ", 0) == 0) {
+        ++said;
+        EXPECT_NE(line.find(c.how), std::string::npos) << line;
+      }
+    EXPECT_EQ(said, 1) << c.how;
+  }
+}
+
 }  // namespace
