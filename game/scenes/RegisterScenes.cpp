@@ -2,6 +2,7 @@
 
 #include "game/games/puzzle/Counting/Scene.h"
 #include "game/games/puzzle/Operations/Scene.h"
+#include "game/games/puzzle/Tetris/Scene.h"
 #include "game/games/puzzle/TicTacToe/Scene.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/DesplegableScene.h"
@@ -30,6 +31,7 @@ void RegisterScenes() {
   TicTacToe::RegisterScene();
   Counting::RegisterScene();
   Operations::RegisterScene();
+  Tetris::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

@@ -60,7 +60,7 @@ TEST(JourneyTest, StartUpToMenuToHubToTicTacToeToTheFinishScreenAndBack) {
   game::RegisterScenes();
   HarnessOptions options;
   options.assetRoot = SUNVALE_TEST_ASSETS;
-  options.settingsFile = std::string(SUNVALE_SOURCE_DIR) + "/tests/scripts/tic-tac-toe-random-computer.json";
+  options.settingsFile = std::string(SUNVALE_SOURCE_DIR) + "/tests/scripts/games/Tic-Tac-Toe/settings.json";
   TestHarness h(options);
   ASSERT_TRUE(h.LoadScene("Boot"));
   ASSERT_TRUE(h.RunUntil([] { return Active("Menu"); }, 30));

@@ -44,6 +44,7 @@ const Expected kSounds[] = {
     {"countdown_go", 0.8, false},
     {"title_bg", 10.0, true},
     {"music_game", 16.0, true},
+    {"tetris_put", 0.3, false},
 };
 
 struct Channels {

@@ -77,8 +77,13 @@ TEST_F(LevelTest, TheLastRoundEndsInVictoryWithoutNext2) {
   EXPECT_TRUE(game->victory);
   EXPECT_TRUE(game->gameFinished);
   EXPECT_EQ(raised, (std::vector<int>{0, 1, 2, 3, 4}));  // raised before the count goes up
-  EXPECT_TRUE(harness->HasLog("Level End"));
+  EXPECT_TRUE(harness->HasLog("Level End (won)"));
   EXPECT_TRUE(harness->HasLog("game_completed"));
+
+  // A round that finishes late, after the end, starts nothing.
+  game->Next();
+  EXPECT_EQ(game->currentLevel, 5);
+  EXPECT_EQ(game->nexts, 4);
 
   int updates = game->updates;
   harness->Step(3);
@@ -135,6 +140,7 @@ TEST_F(LevelTest, DebugKeysEndThePlayOnlyWhereDevelopmentKeysAreOn) {
   ASSERT_TRUE(harness->Key(Key::L));
   EXPECT_TRUE(game->gameFinished);
   EXPECT_FALSE(game->victory);
+  EXPECT_TRUE(harness->HasLog("Level End (lost)"));
   game->Restart();
   ASSERT_TRUE(harness->Key(Key::W));
   EXPECT_TRUE(game->victory);

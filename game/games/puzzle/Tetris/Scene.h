@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Tetris {
+// The game "Tetris".
+void RegisterScene();
+}  // namespace Tetris
