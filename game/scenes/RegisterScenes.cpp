@@ -1,6 +1,7 @@
 #include "game/scenes/RegisterScenes.h"
 
 #include "game/games/puzzle/Counting/Scene.h"
+#include "game/games/puzzle/Memory/Scene.h"
 #include "game/games/puzzle/Operations/Scene.h"
 #include "game/games/puzzle/Tetris/Scene.h"
 #include "game/games/puzzle/TicTacToe/Scene.h"
@@ -32,6 +33,7 @@ void RegisterScenes() {
   Counting::RegisterScene();
   Operations::RegisterScene();
   Tetris::RegisterScene();
+  Memory::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

@@ -317,9 +317,6 @@ def memory_background():
                   "L-20 1030 Z",
                   "M-20 620 Q340 560 700 610 Q1060 550 1420 605 Q1620 575 1820 600 L1820 1030 L-20 1030 Z",
                   "M-20 800 Q460 740 900 790 Q1340 740 1820 790 L1820 1030 L-20 1030 Z")
-    # A pond on the near meadow, low on the left.
-    body += [ellipse(560, 900, 170, 44).svg(fill=PAL["blue"][0], stroke=PLUM, stroke_width=8),
-             ellipse(520, 890, 54, 9).svg(fill=PAL["blue"][1]), ellipse(620, 910, 36, 7).svg(fill=PAL["blue"][1])]
     body += tree(290, 800, 1.0) + tree(1520, 800, 1.05)
     body += bunting(30, [PAL["blue"][0], PAL["sun"][0], "#FFFFFF", PAL["teal"][0]])
     body += tufts([(520, 950), (900, 985), (1250, 945), (1560, 975)])

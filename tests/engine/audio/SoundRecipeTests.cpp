@@ -45,6 +45,7 @@ const Expected kSounds[] = {
     {"title_bg", 10.0, true},
     {"music_game", 16.0, true},
     {"tetris_put", 0.3, false},
+    {"memory_flip", 0.25, false},
 };
 
 struct Channels {

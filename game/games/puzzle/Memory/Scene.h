@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Memory {
+// The game "Memory".
+void RegisterScene();
+}  // namespace Memory
