@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures of the Hollis and Pumble puzzle games: the
-block-fitting game's background, blocks and boards (assets/art/tetris/), the
-memory game's background, card faces and back (assets/art/memory/), and the
-games' round progress bar (assets/art/progress/). Card faces reuse the album's drawings
+block-fitting game's background, blocks and boards (assets/art/games/tetris/)
+and the memory game's background, card faces and back
+(assets/art/games/memory/). Card faces reuse the album's drawings
 (tools/stickers) and the heroes' model sheets, set on a Cream card.
 
     python3 tools/puzzles/make_art.py
@@ -163,33 +163,6 @@ def card_back():
     return svg(CARD_W, CARD_H, body)
 
 
-# Progress bar ---------------------------------------------------------------------------------------
-
-# 140 x 52, small enough to sit under the back button at any screen shape: a
-# ring 13 px wide (outline, blue band, inner line) round a 108 x 20 track; the
-# fill starts and ends under the ring's round ends.
-
-def bar_track():
-    return svg(140, 52, [rect(14, 14, 112, 24, 12, fill=PAL["cream"][2]),
-                         rect(14, 14, 112, 20, 10, fill=PAL["cream"][0])])
-
-
-def bar_fill():
-    # Stretched sideways by the game: flat bands only, no round ends.
-    base, light, shade = PAL["blue"]
-    return svg(100, 20, [f'<rect x="0" y="0" width="100" height="20" fill="{shade}"/>',
-                         f'<rect x="0" y="0" width="100" height="15" fill="{base}"/>',
-                         f'<rect x="0" y="4" width="100" height="3" fill="{light}"/>'])
-
-
-def bar_ring():
-    return svg(140, 52, [
-        rect(9.5, 9.5, 121, 33, 16.5, fill="none", stroke=PLUM, stroke_width=13, stroke_linejoin="round"),
-        rect(10, 10, 120, 32, 16, fill="none", stroke=PAL["blue"][0], stroke_width=4, stroke_linejoin="round"),
-        rect(26, 8.5, 24, 3, 1.5, fill=PAL["blue"][1]),
-    ])
-
-
 # Backgrounds ----------------------------------------------------------------------------------------
 # 1800 x 1020, bleeding past the 1334 x 750 frame (at x 233, y 135) to wide and
 # tall screens; busy things only along the bottom and out at the sides, the
@@ -328,18 +301,15 @@ def memory_background():
 def main():
     for entry in BLOCKS:
         name, row = entry if isinstance(entry, tuple) else (entry, entry)
-        write("tetris", "block_" + name, block(row))
+        write("games/tetris", "block_" + name, block(row))
     for side in (3, 4, 5):
-        write("tetris", f"board_{side}", board(side))
+        write("games/tetris", f"board_{side}", board(side))
     for name, art, disc in CARDS:
-        write("memory", "card_" + name, card_face(art(), disc))
-    write("memory", "card_back", card_back())
-    write("tetris", "background", tetris_background())
-    write("memory", "background", memory_background())
-    write("progress", "round_bar_track", bar_track())
-    write("progress", "round_bar_fill", bar_fill())
-    write("progress", "round_bar_ring", bar_ring())
-    print(f"{len(BLOCKS)} blocks, 3 boards, {len(CARDS)} card faces, a card back and the bar")
+        write("games/memory", "card_" + name, card_face(art(), disc))
+    write("games/memory", "card_back", card_back())
+    write("games/tetris", "background", tetris_background())
+    write("games/memory", "background", memory_background())
+    print(f"{len(BLOCKS)} blocks, 3 boards, {len(CARDS)} card faces, and a card back")
 
 
 if __name__ == "__main__":

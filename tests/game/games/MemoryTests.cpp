@@ -37,7 +37,7 @@ TEST(MemoryRounds, RoundsThatCannotBeDealtAreRefusedWhenTheSceneIsBuilt) {
       {R"({"memory": {"levels": [4, 5, 8, 12]}})", "Memory: round 2 deals 5 cards; a round deals pairs"},
       {R"({"memory": {"levels": [4, 0, 8, 12]}})", "Memory: round 2 deals 0 cards; a round deals pairs"},
       {R"({"memory": {"iterations": 5}})", "Memory: 4 card counts for 5 rounds"},
-      {R"({"memory": {"levels": [4, 18, 8, 12]}})", "Memory: round 2 deals 18 cards; the board holds 16"},
+      {R"({"memory": {"levels": [4, 14, 8, 12]}})", "Memory: round 2 deals 14 cards; the board holds 12"},
   };
   const std::string settings = ::testing::TempDir() + "memory-rounds.json";
   for (const Case& k : cases) {

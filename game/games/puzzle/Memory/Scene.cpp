@@ -20,7 +20,7 @@
 #include "game/games/puzzle/Memory/Card.h"
 #include "game/games/puzzle/Memory/Controller.h"
 #include "game/progress/ProgressBar.h"
-#include "game/progress/RoundBarBuilder.h"
+#include "game/progress/ProgressBarBuilder.h"
 #include "game/services/Hand.h"
 #include "game/services/HandBuilder.h"
 
@@ -29,31 +29,34 @@ using namespace engine;
 namespace Memory {
 namespace {
 
-const char* const kBackground = "art/memory/background.svg";
-const char* const kBack = "art/memory/card_back.svg";
+const char* const kBackground = "art/games/memory/background.svg";
+const char* const kBack = "art/games/memory/card_back.svg";
 const char* const kFaces[] = {
-    "art/memory/card_orrin.svg",      "art/memory/card_hollis.svg", "art/memory/card_lila.svg",
-    "art/memory/card_sprocket.svg",   "art/memory/card_pumble.svg", "art/memory/card_nutmeg.svg",
-    "art/memory/card_radish.svg",     "art/memory/card_star.svg",   "art/memory/card_car.svg",
-    "art/memory/card_train.svg",      "art/memory/card_boat.svg",   "art/memory/card_apple.svg",
-    "art/memory/card_strawberry.svg", "art/memory/card_banana.svg",
+    "art/games/memory/card_orrin.svg",      "art/games/memory/card_hollis.svg", "art/games/memory/card_lila.svg",
+    "art/games/memory/card_sprocket.svg",   "art/games/memory/card_pumble.svg", "art/games/memory/card_nutmeg.svg",
+    "art/games/memory/card_radish.svg",     "art/games/memory/card_star.svg",   "art/games/memory/card_car.svg",
+    "art/games/memory/card_train.svg",      "art/games/memory/card_boat.svg",   "art/games/memory/card_apple.svg",
+    "art/games/memory/card_strawberry.svg", "art/games/memory/card_banana.svg",
 };
 
 // World units (100 design pixels each). Cards are 180 x 220 px pictures; the
 // places lie on a grid that grows round by round: 2 x 2, then a third and a
-// fourth column, then rows of four below.
+// fourth column, then a row of four below.
 const Vector2 kCardSize{1.8f, 2.2f};
 const Vector2 kPitch{2.1f, 2.5f};
-constexpr int kMostCards = 16;
-// Where the dealt cards go on screen: right of Hollis, under the top bar,
-// inside the 4:3 middle.
-const Rect kPlay{-3.5f, -3.4f, 7.9f, 5.75f};
+constexpr int kMostCards = 12;  // more would make a card narrower than a finger
+// Where the dealt cards go on screen: right of Hollis, below the progress
+// bar (which reaches x -1.3 on a 4:3 screen), inside the 4:3 middle.
+const Rect kPlay{-3.5f, -3.55f, 7.9f, 4.95f};
 constexpr float kLargest = 1.15f;  // a board of few cards is not blown up past this
 const Vector3 kHollisFeet{-4.4f, -3.45f, 0};
 constexpr float kHollisScale = 0.5f;
-const Vector2 kBar{-5.87f, 2.05f};  // under the back button at 1334 x 750
 
 const std::vector<int> kDefaultLevels{4, 6, 8, 12};
+// The progress bar at the size of the hub's other bars (about 320 px): at
+// its full size it would reach over the play on a 4:3 screen.
+constexpr float kBarScale = 0.55f;
+
 constexpr int kDefaultPointsPair = 10;
 constexpr int kDefaultPointsLevel = 20;
 constexpr float kDefaultWaitOnError = 1.0f;
@@ -187,7 +190,9 @@ void Build(Scene& scene) {
   const int places = *std::max_element(levels.begin(), levels.end());
   for (int i = 0; i < places; ++i) AddCard(scene, controller, i);
 
-  controller.bar = Handle<ProgressBar>(Lumora::RoundBarBuilder::Add(scene, kBar));
+  ProgressBar& bar = Lumora::ProgressBarBuilder::Add(scene);
+  bar.transform().SetLocalScale(kBarScale);
+  controller.bar = Handle<ProgressBar>(bar);
   Hand& hand = Lumora::HandBuilder::Add(scene);
   controller.hand = Handle<Hand>(hand);
 }
@@ -195,7 +200,7 @@ void Build(Scene& scene) {
 std::vector<std::string> Assets() {
   std::vector<std::string> assets{kBackground, kBack};
   for (const char* f : kFaces) assets.emplace_back(f);
-  for (auto& a : Lumora::RoundBarBuilder::Assets()) assets.push_back(a);
+  for (auto& a : Lumora::ProgressBarBuilder::Assets()) assets.push_back(a);
   for (auto& a : Lumora::HandBuilder::Assets()) assets.push_back(a);
   return assets;
 }

@@ -20,7 +20,7 @@
 #include "game/games/puzzle/Tetris/Layouts.h"
 #include "game/games/puzzle/Tetris/Piece.h"
 #include "game/progress/ProgressBar.h"
-#include "game/progress/RoundBarBuilder.h"
+#include "game/progress/ProgressBarBuilder.h"
 #include "game/services/Hand.h"
 #include "game/services/HandBuilder.h"
 
@@ -29,13 +29,13 @@ using namespace engine;
 namespace Tetris {
 namespace {
 
-const char* const kBackground = "art/tetris/background.svg";
+const char* const kBackground = "art/games/tetris/background.svg";
 const char* const kBlockColours[] = {
-    "art/tetris/block_red.svg",   "art/tetris/block_tangerine.svg", "art/tetris/block_yellow.svg",
-    "art/tetris/block_green.svg", "art/tetris/block_teal.svg",      "art/tetris/block_blue.svg",
-    "art/tetris/block_sky.svg",   "art/tetris/block_lavender.svg",  "art/tetris/block_pink.svg",
+    "art/games/tetris/block_red.svg",   "art/games/tetris/block_tangerine.svg", "art/games/tetris/block_yellow.svg",
+    "art/games/tetris/block_green.svg", "art/games/tetris/block_teal.svg",      "art/games/tetris/block_blue.svg",
+    "art/games/tetris/block_sky.svg",   "art/games/tetris/block_lavender.svg",  "art/games/tetris/block_pink.svg",
 };
-std::string BoardPicture(int side) { return "art/tetris/board_" + std::to_string(side) + ".svg"; }
+std::string BoardPicture(int side) { return "art/games/tetris/board_" + std::to_string(side) + ".svg"; }
 
 // Layout in world units (100 design pixels each): the board right of centre
 // and clear of the top bar, the tray on the left, both inside the 4:3 middle;
@@ -44,12 +44,15 @@ const Vector3 kBoardCentre{2.2f, -0.55f, 0};
 constexpr float kBoardInside = 4.8f;          // the cells' square on every board
 constexpr float kBlockPicture = 1.2f;         // block pictures are 120 px
 constexpr float kBlockTouch = 1.2f;           // a block's touch area, in cells: a little over its picture
-const Rect kTray{-4.9f, -3.55f, 4.2f, 5.3f};  // x, y of the bottom-left corner, width, height
+const Rect kTray{-4.9f, -3.55f, 4.2f, 4.9f};  // x, y of the bottom-left corner, width, height; below the bar
 constexpr float kTrayBlock = 0.56f;           // a block's size in the tray
 constexpr float kTrayGap = 0.35f;             // between figures in the tray
 const Vector3 kPumbleFeet{-5.75f, -3.55f, 0};
 constexpr float kPumbleScale = 0.55f;
-const Vector2 kBar{-5.87f, 2.05f};  // under the back button at 1334 x 750
+
+// The progress bar at the size of the hub's other bars (about 320 px): at
+// its full size it would reach over the play on a 4:3 screen.
+constexpr float kBarScale = 0.55f;
 
 constexpr int kDefaultRounds = 5;
 constexpr float kDefaultAnimTime = 0.25f;
@@ -226,7 +229,9 @@ void Build(Scene& scene) {
     controller.levels.emplace_back(BuildTemplate(scene, levels.transform(), layouts[k], static_cast<int>(k)));
   levels.SetActive(false);
 
-  controller.progressBar = Handle<ProgressBar>(Lumora::RoundBarBuilder::Add(scene, kBar));
+  ProgressBar& bar = Lumora::ProgressBarBuilder::Add(scene);
+  bar.transform().SetLocalScale(kBarScale);
+  controller.progressBar = Handle<ProgressBar>(bar);
   controller.hand = Handle<Hand>(Lumora::HandBuilder::Add(scene));
 }
 
@@ -234,7 +239,7 @@ std::vector<std::string> Assets() {
   std::vector<std::string> assets{kBackground};
   for (const char* c : kBlockColours) assets.emplace_back(c);
   for (int side = 3; side <= 5; ++side) assets.push_back(BoardPicture(side));
-  for (auto& a : Lumora::RoundBarBuilder::Assets()) assets.push_back(a);
+  for (auto& a : Lumora::ProgressBarBuilder::Assets()) assets.push_back(a);
   for (auto& a : Lumora::HandBuilder::Assets()) assets.push_back(a);
   return assets;
 }
