@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
 #include "game/frame/Main.h"
+#include "game/games/puzzle/Memory/Card.h"
+#include "game/games/puzzle/Memory/Controller.h"
 #include "game/games/puzzle/Tetris/Controller.h"
 #include "game/games/puzzle/Tetris/Layouts.h"
 #include "game/progress/ManagerUser.h"
@@ -65,6 +68,27 @@ bool PlayTetris(TestHarness& h, Level& level) {
   return true;
 }
 
+// Turns the dealt cards in pairs, round after round, each pair once the
+// board has come to rest.
+bool PlayMemory(TestHarness& h, Level& level) {
+  auto& c = static_cast<Memory::Controller&>(level);
+  if (!h.RunUntil([&c] { return c.dealt > 0; }, 5)) return false;
+  while (!c.gameFinished) {
+    h.RunSeconds(1);  // the zoom to this round's board
+    const int round = c.currentLevel;
+    std::map<int, std::vector<int>> byPicture;
+    for (int i = 0; i < c.dealt; ++i) byPicture[c.CardAt(i)->id].push_back(i);
+    for (const auto& [picture, places] : byPicture)
+      for (size_t k = 0; k + 1 < places.size(); k += 2) {
+        if (!h.Tap("Card" + std::to_string(places[k])) || !h.Tap("Card" + std::to_string(places[k + 1]))) return false;
+        h.RunSeconds(0.5);
+      }
+    if (!h.RunUntil([&c, round] { return c.gameFinished || c.currentLevel > round; }, 2)) return false;
+    if (!c.gameFinished) h.RunSeconds(1.1);  // the next round is dealt
+  }
+  return true;
+}
+
 struct Journey {
   const char* scene;
   const char* controller;  // the controller's object
@@ -77,6 +101,7 @@ void PrintTo(const Journey& j, std::ostream* os) { *os << j.scene; }
 
 const Journey kJourneys[] = {
     {"Tetris", "Tetris", "es-ES", "es", PlayTetris},
+    {"Memory", "Memory", "ko-KR", "ko", PlayMemory},
 };
 
 bool NarrationPlayed(const std::string& language, const std::string& clip) {
