@@ -17,10 +17,10 @@
 #include "game/frame/Main.h"
 #include "game/games/puzzle/Memory/Card.h"
 #include "game/games/puzzle/Memory/Controller.h"
-#include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
+#include "tests/game/games/GameSceneTest.h"
 
 using namespace engine;
 using Memory::Card;
@@ -57,18 +57,11 @@ TEST(MemoryRounds, RoundsThatCannotBeDealtAreRefusedWhenTheSceneIsBuilt) {
   SceneRegistry::Instance().Clear();
 }
 
-class MemoryTest : public ::testing::Test {
+class MemoryTest : public GameSceneTest {
  protected:
   void SetUp() override {
-    SceneRegistry::Instance().Clear();
-    game::RegisterScenes();
-    SceneRegistry::Instance().Register("HubStart", [](Scene& s) { scenes::BuildMainObject(s); });
-    HarnessOptions options;
-    options.assetRoot = SUNVALE_TEST_ASSETS;
-    h = std::make_unique<TestHarness>(options);
-    ASSERT_TRUE(h->LoadScene("HubStart"));
     hand.clear();
-    ASSERT_TRUE(h->LoadScene("Memory")) << h->lastError();
+    OpenGame("Memory");
     // The hand's first demonstration, as the round is dealt.
     if (GameObject* g = GameObject::Find("Hand")) {
       Handle<Hand> demo(g->GetComponent<Hand>());
@@ -78,15 +71,8 @@ class MemoryTest : public ::testing::Test {
     }
     ASSERT_TRUE(h->RunUntil([] { return game() && game()->dealt > 0; }, 5));
   }
-  void TearDown() override {
-    h.reset();
-    SceneRegistry::Instance().Clear();
-  }
 
-  static Controller* game() {
-    GameObject* root = GameObject::Find("Memory");
-    return root ? root->GetComponent<Controller>() : nullptr;
-  }
+  static Controller* game() { return Find<Controller>("Memory"); }
   static Card& CardAt(int i) { return *game()->CardAt(i); }
   static std::string Name(int i) { return "Card" + std::to_string(i); }
   // The dealt cards by picture: each entry one pair.
@@ -118,7 +104,6 @@ class MemoryTest : public ::testing::Test {
     for (auto [a, b] : Pairs()) Turn(a, b);
   }
 
-  std::unique_ptr<TestHarness> h;
   std::vector<Vector3> hand;
 };
 

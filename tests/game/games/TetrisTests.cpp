@@ -22,9 +22,9 @@
 #include "game/games/puzzle/Tetris/Figure.h"
 #include "game/games/puzzle/Tetris/Layouts.h"
 #include "game/games/puzzle/Tetris/Piece.h"
-#include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/services/ManagerSound.h"
+#include "tests/game/games/GameSceneTest.h"
 
 using namespace engine;
 using Tetris::Controller;
@@ -141,29 +141,14 @@ TEST(TetrisLayouts, MoreRoundsThanLayoutsIsRefusedWhenTheSceneIsBuilt) {
   SceneRegistry::Instance().Clear();
 }
 
-class TetrisTest : public ::testing::Test {
+class TetrisTest : public GameSceneTest {
  protected:
   void SetUp() override {
-    SceneRegistry::Instance().Clear();
-    game::RegisterScenes();
-    SceneRegistry::Instance().Register("HubStart", [](Scene& s) { scenes::BuildMainObject(s); });
-    HarnessOptions options;
-    options.assetRoot = SUNVALE_TEST_ASSETS;
-    h = std::make_unique<TestHarness>(options);
-    ASSERT_TRUE(h->LoadScene("HubStart"));
-    ASSERT_TRUE(h->LoadScene("Tetris")) << h->lastError();
-    h->Step();
+    OpenGame("Tetris");
     ASSERT_NE(game(), nullptr);
   }
-  void TearDown() override {
-    h.reset();
-    SceneRegistry::Instance().Clear();
-  }
 
-  static Controller* game() {
-    GameObject* root = GameObject::Find("Tetris");
-    return root ? root->GetComponent<Controller>() : nullptr;
-  }
+  static Controller* game() { return Find<Controller>("Tetris"); }
   // The layout on the board (the last one once the play is over).
   static const Tetris::Layout& Played() {
     const Controller& c = *game();
@@ -214,8 +199,6 @@ class TetrisTest : public ::testing::Test {
     EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
     EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
   }
-
-  std::unique_ptr<TestHarness> h;
 };
 
 TEST_F(TetrisTest, EveryLayoutTilesItsBoardExactlyAndHasColoursToSpare) {
