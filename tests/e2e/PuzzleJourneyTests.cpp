@@ -19,11 +19,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
-#include "game/frame/Main.h"
 #include "game/games/puzzle/Memory/Card.h"
 #include "game/games/puzzle/Memory/Controller.h"
 #include "game/games/puzzle/Tetris/Controller.h"
 #include "game/games/puzzle/Tetris/Layouts.h"
+#include "game/progress/Main.h"
 #include "game/progress/ManagerUser.h"
 #include "game/progress/UserFile.h"
 #include "game/scenes/MainObject.h"
@@ -106,7 +106,7 @@ const Journey kJourneys[] = {
 
 bool NarrationPlayed(const std::string& language, const std::string& clip) {
   const std::string asset = "Narrations/" + language + "/" + clip + ".ogg";
-  return std::any_of(ManagerSound::NarrationsL.begin(), ManagerSound::NarrationsL.end(),
+  return std::any_of(ManagerSound::NarrationsL().begin(), ManagerSound::NarrationsL().end(),
                      [&](const auto& s) { return s && s->clip && s->clip->assetName() == asset; });
 }
 

@@ -14,11 +14,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "game/frame/Main.h"
+#include "game/frame/Hand.h"
 #include "game/games/puzzle/Memory/Card.h"
 #include "game/games/puzzle/Memory/Controller.h"
+#include "game/progress/Main.h"
 #include "game/scenes/RegisterScenes.h"
-#include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
 #include "tests/game/games/GameSceneTest.h"
 
@@ -85,7 +85,7 @@ class MemoryTest : public GameSceneTest {
     return pairs;
   }
   int Effects(const ManagerSound::Clip& clip) const {
-    return static_cast<int>(std::count_if(ManagerSound::EffectsL.begin(), ManagerSound::EffectsL.end(),
+    return static_cast<int>(std::count_if(ManagerSound::EffectsL().begin(), ManagerSound::EffectsL().end(),
                                           [&](auto& s) { return s && s->clip == clip; }));
   }
   void Turn(int a, int b) {

@@ -16,12 +16,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
-#include "game/frame/Main.h"
 #include "game/games/puzzle/Tetris/Cell.h"
 #include "game/games/puzzle/Tetris/Controller.h"
 #include "game/games/puzzle/Tetris/Figure.h"
 #include "game/games/puzzle/Tetris/Layouts.h"
 #include "game/games/puzzle/Tetris/Piece.h"
+#include "game/progress/Main.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/services/ManagerSound.h"
 #include "tests/game/games/GameSceneTest.h"
@@ -173,10 +173,11 @@ class TetrisTest : public GameSceneTest {
 
   int WrongVoices() const {
     Main* main = Main::Instance();
-    return static_cast<int>(std::count_if(ManagerSound::EffectsL.begin(), ManagerSound::EffectsL.end(), [&](auto& s) {
-      return s && std::find(main->wrongLevelVoiceHollis.begin(), main->wrongLevelVoiceHollis.end(), s->clip) !=
-                      main->wrongLevelVoiceHollis.end();
-    }));
+    return static_cast<int>(
+        std::count_if(ManagerSound::EffectsL().begin(), ManagerSound::EffectsL().end(), [&](auto& s) {
+          return s && std::find(main->wrongLevelVoiceHollis.begin(), main->wrongLevelVoiceHollis.end(), s->clip) !=
+                          main->wrongLevelVoiceHollis.end();
+        }));
   }
   // Drags figure i by block j to its place in the drawn solution.
   void Place(int figure, int block = 0) {

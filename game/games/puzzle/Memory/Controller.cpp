@@ -8,12 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/ads/AdsManager.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
-#include "game/frame/Utils.h"
 #include "game/games/puzzle/Memory/Card.h"
 #include "game/progress/ProgressBar.h"
 #include "game/progress/Wallet.h"
-#include "game/services/Hand.h"
+#include "game/services/Utils.h"
 
 using namespace engine;
 
@@ -143,7 +143,7 @@ void Controller::FlipCard(int id, int pos) {
     } else {
       AddScore(pointsPair);
     }
-    if (Wallet* wallet = Wallet::instance.get())
+    if (Wallet* wallet = Wallet::instance().get())
       for (Card* c : {first, second})
         if (c) wallet->StarsExplosion(kStarBurst, c->transform().position(), true);
   } else {

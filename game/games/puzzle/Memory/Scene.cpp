@@ -17,12 +17,12 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/frame/Hand.h"
+#include "game/frame/HandBuilder.h"
 #include "game/games/puzzle/Memory/Card.h"
 #include "game/games/puzzle/Memory/Controller.h"
 #include "game/progress/ProgressBar.h"
 #include "game/progress/ProgressBarBuilder.h"
-#include "game/services/Hand.h"
-#include "game/services/HandBuilder.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 // the held block; it is blocked while a placed block covers it.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/services/RunHandle.h"
 
 namespace Tetris {
 
@@ -10,8 +11,8 @@ class Controller;
 
 class Cell : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller is created
-  int x = 0, y = 0;                             // board coordinates; y grows upward in the world
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set when it wakes
+  int x = 0, y = 0;  // board coordinates; y grows upward in the world
   bool blocked = false;
 };
 

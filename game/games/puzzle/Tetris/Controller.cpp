@@ -13,16 +13,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
 #include "game/ads/AdsManager.h"
-#include "game/frame/Main.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
-#include "game/frame/Utils.h"
 #include "game/games/puzzle/Tetris/Cell.h"
 #include "game/games/puzzle/Tetris/Figure.h"
 #include "game/games/puzzle/Tetris/Piece.h"
+#include "game/progress/Main.h"
 #include "game/progress/ProgressBar.h"
 #include "game/progress/Wallet.h"
-#include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
+#include "game/services/Utils.h"
 
 using namespace engine;
 
@@ -46,8 +46,7 @@ Vector3 DesignPoint(Vector3 world) {
 }  // namespace
 
 void Controller::Awake() {
-  Cell::cc = Handle<Controller>(this);
-  Figure::cc = Handle<Controller>(this);
+  Cell::cc() = Handle<Controller>(this);  // Figure::cc() is the same handle
 }
 
 void Controller::Start2() {
@@ -246,7 +245,7 @@ void Controller::BoardDone() {
   }
   Next();
   if (Main* main = Main::Instance()) main->OnAnswerGoodLevel(this, true);
-  if (Wallet* wallet = Wallet::instance.get(); wallet && board)
+  if (Wallet* wallet = Wallet::instance().get(); wallet && board)
     wallet->StarsExplosion(kStarBurst, board->transform().position(), true);
   PlayState(board.get(), "Correct");
   PlayState(currLvl.get(), "Correct");

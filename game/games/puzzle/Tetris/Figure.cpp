@@ -25,7 +25,7 @@ void Figure::StopAnim() {
 }
 
 void Figure::DragFigure(Piece& pieceClicked, int pointerId, Vector2 touch) {
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   if (!c || c->waitingIteration) return;
   int order = c->DraggingFigure(*this, boardCell.get(), pieceClicked, pointerId, touch);
   if (!boardCell) {
@@ -39,7 +39,7 @@ void Figure::DragFigure(Piece& pieceClicked, int pointerId, Vector2 touch) {
 }
 
 void Figure::DropFigure(bool correctly, Handle<Cell> cell) {
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   if (!correctly || !cell || !c) {
     StopAnim();
     anim = StartRoutine(ShrinkAnim());
@@ -72,7 +72,7 @@ Routine Figure::GrowAnim(Handle<Piece> pieceClicked) {
   const Vector3 from = transform().localScale();
   const Vector3 heldAt = pieceClicked ? pieceClicked->transform().position() : Vector3{};
   const Vector3 figureAt = transform().position();
-  const float time = cc ? cc->animTime : 0;
+  const float time = cc() ? cc()->animTime : 0;
   float t = 0;
   while (t < time) {
     if (!pieceClicked) co_return;
@@ -91,7 +91,7 @@ Routine Figure::ShrinkAnim() {
   const Vector3 fromPos = transform().localPosition();
   std::vector<Vector3> fromBlocks;
   for (auto& p : pieces) fromBlocks.push_back(p ? p->transform().localPosition() : Vector3{});
-  const float time = cc ? cc->animTime : 0;
+  const float time = cc() ? cc()->animTime : 0;
   float t = 0;
   while (t < time) {
     const float k = Mathf::Clamp01(t / time);

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "game/services/RunHandle.h"
 
 namespace Tetris {
 
@@ -17,7 +18,7 @@ class Piece;
 
 class Figure : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller is created
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set when it wakes
   std::vector<engine::Handle<Piece>> pieces;
   engine::Handle<Cell> boardCell;  // where the anchor block lies while placed
   engine::Vector3 startingPos;     // local, in the tray

@@ -21,7 +21,7 @@ void Piece::Awake() {
 
 void Piece::OnPointerDown(const PointerEventData& data) {
   Figure* f = figure.get();
-  Controller* c = Figure::cc.get();
+  Controller* c = Figure::cc().get();
   // One figure at a time: a second finger on another figure is ignored.
   if (!f || !c || c->figurePiece || c->waitingIteration || c->gameFinished) return;
   f->DragFigure(*this, data.pointerId, data.worldPosition);
@@ -31,11 +31,11 @@ void Piece::OnPointerDown(const PointerEventData& data) {
 }
 
 void Piece::OnPointerDrag(const PointerEventData& data) {
-  if (Controller* c = Figure::cc.get()) c->TouchMoved(*this, data.pointerId, data.worldPosition, false);
+  if (Controller* c = Figure::cc().get()) c->TouchMoved(*this, data.pointerId, data.worldPosition, false);
 }
 
 void Piece::OnPointerUp(const PointerEventData& data) {
-  if (Controller* c = Figure::cc.get()) c->TouchMoved(*this, data.pointerId, data.worldPosition, true);
+  if (Controller* c = Figure::cc().get()) c->TouchMoved(*this, data.pointerId, data.worldPosition, true);
 }
 
 void Piece::DragPiece(int newX, int newY, int orderInLayer) {

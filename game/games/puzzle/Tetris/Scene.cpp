@@ -14,6 +14,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/frame/Hand.h"
+#include "game/frame/HandBuilder.h"
 #include "game/games/puzzle/Tetris/Cell.h"
 #include "game/games/puzzle/Tetris/Controller.h"
 #include "game/games/puzzle/Tetris/Figure.h"
@@ -21,8 +23,6 @@
 #include "game/games/puzzle/Tetris/Piece.h"
 #include "game/progress/ProgressBar.h"
 #include "game/progress/ProgressBarBuilder.h"
-#include "game/services/Hand.h"
-#include "game/services/HandBuilder.h"
 
 using namespace engine;
 
