@@ -14,6 +14,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+SUN = os.path.join(ROOT, "assets", "art", "demo", "sun.svg")
 sys.path.insert(0, os.path.join(ROOT, "tools", "stickers"))
 
 import things  # noqa: E402
@@ -187,10 +188,8 @@ def sky(horizon, warm=None):
         "</defs>",
         f'<rect x="0" y="0" width="{BG_W}" height="{BG_H}" fill="url(#sky)"/>',
         '<circle cx="1480" cy="205" r="190" fill="url(#glow)"/>',
-        f'<circle cx="1480" cy="205" r="64" fill="{PAL["sun"][2]}"/>',
-        f'<circle cx="1474" cy="199" r="58" fill="{PAL["sun"][0]}"/>',
-        f'<circle cx="1456" cy="182" r="17" fill="{PAL["sun"][1]}"/>',
-        f'<circle cx="1480" cy="205" r="64" fill="none" stroke="{PLUM}" stroke-width="8"/>',
+        # The house sun (demo/sun.svg, its disc of radius 64 about (100, 100)) at (1480, 205).
+        '<g transform="translate(1380 105)">', inner(open(SUN, encoding="utf-8").read()), "</g>",
     ]
 
 

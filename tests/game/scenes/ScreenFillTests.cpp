@@ -50,11 +50,23 @@ struct Case {
   Shown shown;
 };
 const Case kScenes[] = {
-    {"Boot", Shown::Splash},         {"Counting", Shown::Alone},         {"Demo", Shown::Alone},
-    {"Desplegable", Shown::TopBar},  {"FinishScreen", Shown::AfterPlay}, {"Hollis&Pumble", Shown::Alone},
-    {"Language", Shown::OverMenu},   {"Lila&Nutmeg", Shown::Alone},      {"Menu", Shown::Alone},
-    {"Operations", Shown::Alone},    {"Orrin&Sprocket", Shown::Alone},   {"ParentalControl", Shown::OverMenu},
-    {"Playground", Shown::Alone},    {"Stickers", Shown::Alone},         {"Tic-Tac-Toe", Shown::Alone},
+    {"Boot", Shown::Splash},
+    {"Counting", Shown::Alone},
+    {"Demo", Shown::Alone},
+    {"Desplegable", Shown::TopBar},
+    {"FinishScreen", Shown::AfterPlay},
+    {"Hollis&Pumble", Shown::Alone},
+    {"Language", Shown::OverMenu},
+    {"Lila&Nutmeg", Shown::Alone},
+    {"Memory", Shown::Alone},
+    {"Menu", Shown::Alone},
+    {"Operations", Shown::Alone},
+    {"Orrin&Sprocket", Shown::Alone},
+    {"ParentalControl", Shown::OverMenu},
+    {"Playground", Shown::Alone},
+    {"Stickers", Shown::Alone},
+    {"Tetris", Shown::Alone},
+    {"Tic-Tac-Toe", Shown::Alone},
     {"Transition", Shown::Covering},
 };
 
@@ -281,6 +293,9 @@ const Reach kReaches[] = {
      true},
     {{"Counting", Shown::Alone}, {"FirstScreen/Sign0", "FirstScreen/Sign1", "FirstScreen/Sign2"}, false},
     {{"Operations", Shown::Alone}, {"RadishButton", "Cloud", "CheckButton"}, true},
+    // The figures in the tray (all the layout's blocks) and the board's bottom-left cell.
+    {{"Tetris", Shown::Alone}, {"Layout", "Cell0_0"}, false},
+    {{"Memory", Shown::Alone}, {"Card0", "Card1", "Card2", "Card3"}, true},
     {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton", "VideoRewardButton"}, true},
     {{"Transition", Shown::Covering}, {"Spinner"}, true, 1.2f},
 };
