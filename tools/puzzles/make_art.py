@@ -172,6 +172,14 @@ def card_back():
 BG_W, BG_H = 1800, 1020
 
 
+def background_svg(body):
+    """A full-screen background: the design frame keeps its own coordinates
+    (0 to 1334, 0 to 750) and the bleed lies at negative x and y and past
+    the frame; the body is drawn from the bleed's top-left corner."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{BG_W}" height="{BG_H}" viewBox="-233 -135 {BG_W} {BG_H}">\n'
+            '  <g transform="translate(-233 -135)">\n  ' + "\n  ".join(body) + "\n  </g>\n</svg>\n")
+
+
 def sky(horizon, warm=None):
     stops = [f'<stop offset="0" stop-color="{PAL["sky"][0]}"/>', f'<stop offset="1" stop-color="{PAL["mist"][0]}"/>']
     if warm:
@@ -279,7 +287,7 @@ def tetris_background():
     body += tufts([(40, 960), (460, 930), (980, 975), (1340, 940), (1730, 980)])
     for x, y, petal in ((330, 968, "pink"), (1420, 985, "lavender"), (760, 995, "cloud")):
         body += flower(x, y, petal)
-    return svg(BG_W, BG_H, body)
+    return background_svg(body)
 
 
 def memory_background():
@@ -294,7 +302,7 @@ def memory_background():
     body += tufts([(520, 950), (900, 985), (1250, 945), (1560, 975)])
     for x, y, petal in ((640, 975, "pink"), (1120, 990, "lavender"), (1460, 960, "cloud"), (1760, 970, "pink")):
         body += flower(x, y, petal)
-    return svg(BG_W, BG_H, body)
+    return background_svg(body)
 
 
 def main():
