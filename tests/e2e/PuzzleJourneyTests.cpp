@@ -19,8 +19,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
+#include "game/games/puzzle/Counting/Controller.h"
 #include "game/games/puzzle/Memory/Card.h"
 #include "game/games/puzzle/Memory/Controller.h"
+#include "game/games/puzzle/Operations/Controller.h"
 #include "game/games/puzzle/Tetris/Controller.h"
 #include "game/games/puzzle/Tetris/Layouts.h"
 #include "game/progress/Main.h"
@@ -89,6 +91,39 @@ bool PlayMemory(TestHarness& h, Level& level) {
   return true;
 }
 
+// Taps the sign with the right count, question after question, once the
+// signs take taps.
+bool PlayCounting(TestHarness& h, Level& level) {
+  auto& c = static_cast<Counting::Controller&>(level);
+  while (!c.gameFinished) {
+    if (!h.RunUntil([&c] { return c.canClick || c.gameFinished; }, 8)) return false;
+    if (c.gameFinished) break;
+    const auto right = std::find(c.answers.begin(), c.answers.end(), c.answer);
+    if (right == c.answers.end()) return false;
+    const std::string screen = c.initialNextScreen ? "SecondScreen" : "FirstScreen";
+    if (!h.Tap(screen + "/Sign" + std::to_string(right - c.answers.begin()))) return false;
+    h.RunSeconds(0.8);
+  }
+  return true;
+}
+
+// Drags the sum's radishes onto the cloud one by one, then taps the check.
+bool PlayOperations(TestHarness& h, Level& level) {
+  auto& c = static_cast<Operations::Controller&>(level);
+  while (!c.gameFinished) {
+    if (!h.RunUntil([&c] { return !c.butBlocked || c.gameFinished; }, 10)) return false;
+    if (c.gameFinished) break;
+    const int round = c.currentLevel;
+    while (c.userResult < c.operation.z) {
+      if (!h.Drag("RadishButton", "Cloud", 0.3)) return false;
+      h.RunSeconds(0.1);
+    }
+    if (!h.Tap("CheckButton")) return false;
+    if (!h.RunUntil([&c, round] { return c.gameFinished || c.currentLevel > round; }, 10)) return false;
+  }
+  return true;
+}
+
 struct Journey {
   const char* scene;
   const char* controller;  // the controller's object
@@ -100,6 +135,8 @@ struct Journey {
 void PrintTo(const Journey& j, std::ostream* os) { *os << j.scene; }
 
 const Journey kJourneys[] = {
+    {"Counting", "Counting", "fr-FR", "fr", PlayCounting},
+    {"Operations", "Operations", "de-DE", "de", PlayOperations},
     {"Tetris", "Tetris", "es-ES", "es", PlayTetris},
     {"Memory", "Memory", "ko-KR", "ko", PlayMemory},
 };
