@@ -165,7 +165,9 @@ class ClipReader {
     ev.time = e["time"].get<float>();
     ev.stringParameter = animjson::Text(e, "string");
     ev.floatParameter = animjson::Number(e, "float", 0);
-    ev.intParameter = static_cast<int>(animjson::Number(e, "int", 0));
+    std::string bad;
+    ev.intParameter = animjson::Int(e, "int", 0, bad);
+    if (!bad.empty()) Problem("event '" + ev.name + "': " + bad);
     clip.length = std::max(clip.length, ev.time);
     clip.events.push_back(std::move(ev));
   }

@@ -1,5 +1,8 @@
 #include "engine/anim/AnimationJson.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace engine::animjson {
@@ -30,6 +33,21 @@ float Number(const nlohmann::json& object, const char* key, float fallback) {
   if (!object.is_object()) return fallback;
   auto it = object.find(key);
   return it != object.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+int Int(const nlohmann::json& object, const char* key, int fallback, std::string& problem) {
+  if (!object.is_object()) return fallback;
+  auto it = object.find(key);
+  if (it == object.end() || !it->is_number()) return fallback;
+  // Read at full width: through a float, even INT_MAX would not come back.
+  const double whole = it->is_number_float() ? std::trunc(it->get<double>()) : 0;
+  const bool fits = it->is_number_unsigned()  ? it->get<std::uint64_t>() <= std::uint64_t{INT_MAX}
+                    : it->is_number_integer() ? it->get<std::int64_t>() >= INT_MIN && it->get<std::int64_t>() <= INT_MAX
+                                              : whole >= INT_MIN && whole <= INT_MAX;
+  if (fits) return it->is_number_float() ? static_cast<int>(whole) : it->get<int>();
+  problem = std::string("\"") + key + "\" " + it->dump() + " is outside the range of an int (" +
+            std::to_string(fallback) + " is used)";
+  return fallback;
 }
 
 std::string Text(const nlohmann::json& object, const char* key, std::string fallback) {

@@ -141,7 +141,9 @@ class RigReader {
     for (auto& [name, e] : events.items()) {
       EventData ev;
       ev.name = name;
-      ev.intValue = static_cast<int>(Number(e, "int", 0));
+      std::string bad;
+      ev.intValue = animjson::Int(e, "int", 0, bad);
+      if (!bad.empty()) Problem("event '" + name + "': " + bad);
       ev.floatValue = Number(e, "float", 0);
       ev.stringValue = Text(e, "string");
       rig_.events.push_back(std::move(ev));
@@ -299,7 +301,9 @@ class RigReader {
       EventKey key;
       key.time = e["time"].get<float>();
       key.event = ev;
-      key.intValue = static_cast<int>(Number(e, "int", static_cast<float>(data.intValue)));
+      std::string bad;
+      key.intValue = animjson::Int(e, "int", data.intValue, bad);
+      if (!bad.empty()) Problem("animation '" + anim.name + "': event '" + name + "': " + bad);
       key.floatValue = Number(e, "float", data.floatValue);
       key.stringValue = Text(e, "string", data.stringValue);
       anim.duration = std::max(anim.duration, key.time);

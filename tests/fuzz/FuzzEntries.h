@@ -21,6 +21,7 @@ std::string Skeleton(const std::uint8_t* data, std::size_t size);
 std::string Animation(const std::uint8_t* data, std::size_t size);
 std::string RemoteConfigJson(const std::uint8_t* data, std::size_t size);
 std::string CrossPromoXml(const std::uint8_t* data, std::size_t size);
+std::string Picture(const std::uint8_t* data, std::size_t size);
 
 struct Target {
   std::string_view name;  // also the folder of its corpus and findings
@@ -37,6 +38,7 @@ inline const std::vector<Target>& Targets() {
       {"animation", Animation},
       {"remote_config", RemoteConfigJson},
       {"crosspromo_feed", CrossPromoXml},
+      {"picture", Picture},
   };
   return targets;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/anim/AnimationClip.h"
@@ -15,6 +17,33 @@ std::optional<nlohmann::json> ParseJson(const std::uint8_t* data, std::size_t si
   return doc;
 }
 
+// Every whole number an int holds among the "int" fields of a list (or
+// object) of events: what a loaded event's int may be, besides its default.
+std::vector<int> WholeInts(const nlohmann::json* events) {
+  std::vector<int> ints;
+  if (!events || !events->is_structured()) return ints;
+  for (const nlohmann::json& e : *events) {
+    if (!e.is_object() || !e.contains("int") || !e["int"].is_number()) continue;
+    const nlohmann::json& v = e["int"];
+    const double whole = v.is_number_float() ? std::trunc(v.get<double>()) : 0;
+    if (v.is_number_unsigned()  ? v.get<std::uint64_t>() <= INT_MAX
+        : v.is_number_integer() ? v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX
+                                : whole >= INT_MIN && whole <= INT_MAX)
+      ints.push_back(v.is_number_float() ? static_cast<int>(whole) : v.get<int>());
+  }
+  return ints;
+}
+
+bool Holds(const std::vector<int>& ints, int value, int fallback) {
+  return value == fallback || std::find(ints.begin(), ints.end(), value) != ints.end();
+}
+
+const nlohmann::json* Member(const nlohmann::json* object, const std::string& key) {
+  if (!object || !object->is_object()) return nullptr;
+  auto it = object->find(key);
+  return it == object->end() ? nullptr : &*it;
+}
+
 // Times worth sampling a timeline of length `length` at.
 std::vector<float> SampleTimes(float length) {
   std::vector<float> t = {-1.0f, 0.0f, 0.37f, 1e9f};
@@ -26,7 +55,11 @@ std::vector<float> SampleTimes(float length) {
   return t;
 }
 
-std::string Clip(const engine::AnimationClip& clip) {
+// `doc` is the clip's JSON, when it came from the input.
+std::string Clip(const engine::AnimationClip& clip, const nlohmann::json* doc) {
+  const std::vector<int> ints = WholeInts(Member(doc, "events"));
+  for (const engine::AnimationEvent& e : clip.events)
+    if (doc && !Holds(ints, e.intParameter, 0)) return "an event's int is no whole number its file holds";
   for (float t : SampleTimes(clip.length)) {
     for (const engine::ClipCurve& c : clip.curves) c.curve.Evaluate(t);
     for (const engine::ClipSteps& s : clip.steps)
@@ -54,6 +87,17 @@ std::string Skeleton(const std::uint8_t* data, std::size_t size) {
   }
   for (const engine::AttachmentData& a : rig->attachments)
     if (a.slot < 0 || a.slot >= slots) return "an attachment on a missing slot";
+  const std::vector<int> eventInts = WholeInts(Member(&*doc, "events"));
+  for (const engine::EventData& e : rig->events)
+    if (!Holds(eventInts, e.intValue, 0)) return "an event's int is no whole number its file holds";
+  for (const engine::RigAnimation& animation : rig->animations) {
+    const std::vector<int> keyInts = WholeInts(Member(Member(Member(&*doc, "animations"), animation.name), "events"));
+    for (const engine::EventKey& k : animation.events) {
+      if (k.event < 0 || k.event >= static_cast<int>(rig->events.size())) return "an event key of a missing event";
+      if (!Holds(keyInts, k.intValue, rig->events[k.event].intValue))
+        return "an event key's int is no whole number its file holds";
+    }
+  }
   engine::Skeleton skeleton(rig);
   for (const engine::RigAnimation& animation : rig->animations) {
     for (float t : SampleTimes(animation.duration)) {
@@ -77,7 +121,7 @@ std::string Animation(const std::uint8_t* data, std::size_t size) {
   if (!doc) return {};
   if (!machine) {
     auto clip = engine::AnimationClip::FromJson(*doc, "fuzz");
-    return clip ? Clip(*clip) : "no clip";
+    return clip ? Clip(*clip, &*doc) : "no clip";
   }
   auto controller = engine::AnimatorController::FromJson(*doc, "fuzz");
   if (!controller) return "no state machine";
@@ -86,9 +130,18 @@ std::string Animation(const std::uint8_t* data, std::size_t size) {
     return "the default state is missing";
   for (const engine::AnimatorTransition& t : controller->transitions)
     if (t.from < -1 || t.from >= states || t.to < 0 || t.to >= states) return "a transition to a missing state";
+  const nlohmann::json* stateDocs = Member(&*doc, "states");
   for (const engine::AnimatorState& s : controller->states) {
     if (!s.clip) return "a state without a clip";
-    Clip(*s.clip);
+    // A state's own clip is an object beside its name (the first state of
+    // that name is the one kept); a named clip is a shipped asset.
+    const nlohmann::json* own = nullptr;
+    for (const nlohmann::json& st : *stateDocs)
+      if (const nlohmann::json* n = Member(&st, "name"); n && *n == s.name) {
+        own = Member(&st, "clip");
+        break;
+      }
+    if (std::string problem = Clip(*s.clip, own && own->is_object() ? own : nullptr); !problem.empty()) return problem;
   }
   return {};
 }
