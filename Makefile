@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 SOAK_FRAMES ?= 2000
 SOAK_RELOADS ?= 5
 
@@ -33,11 +34,11 @@ bench: deps
 	cmake --build --preset release -j $(JOBS)
 	bash bench/run
 
-# Every fuzz program for FUZZ_SECONDS each (clang, libFuzzer, ASan, UBSan); fails on any finding.
+# Every fuzz program for FUZZ_SECONDS each, FUZZ_JOBS at a time (clang, libFuzzer, ASan, UBSan); fails on any finding.
 fuzz: deps
 	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUNVALE_FUZZ=ON
 	cmake --build build/fuzz --target fuzz_all -j $(JOBS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run build/fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash tests/fuzz/run build/fuzz
 
 # The monkey soak of every scene, long, in the sanitizer build (make test runs it short).
 soak: deps

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -83,7 +84,8 @@ bool ParseLength(std::string_view text, float& out) {
     scale = 96.0f / 2.54f;
   else if (unit == "mm")
     scale = 96.0f / 25.4f;
-  if (scale == 0 || value <= 0) return false;
+  // from_chars reads "inf" and "nan" too: neither is a length.
+  if (scale == 0 || !(value > 0) || !std::isfinite(value * scale)) return false;
   out = value * scale;
   return true;
 }

@@ -3,8 +3,9 @@
 // back from a disk cache). The bytes are decoded before anything uses them:
 // PNG, JPEG or SVG, at most kMaxSide pixels a side, checked from the file's
 // header before any pixels are made, so a small file cannot claim a huge
-// picture. A picture that decodes is added to the picture library under the
-// given name; one that does not is refused and nothing is added.
+// picture; only the decoder of the kind the header names reads the bytes. A
+// picture that decodes to that size is added to the picture library under
+// the given name; one that does not is refused and nothing is added.
 #include <cstdint>
 #include <span>
 #include <string>

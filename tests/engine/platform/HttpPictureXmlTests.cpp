@@ -25,6 +25,13 @@ TEST_F(HttpPictureTest, OnlyPicturesThatDecodeWithinTheSizeLimitAreAdded) {
   huge[16] = 0, huge[17] = 1, huge[18] = 0, huge[19] = 0;  // IHDR width 65536
   const std::vector<uint8_t> cut(png.begin(), png.begin() + 40);
   auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+  // A restart marker has no length: the decoder steps over it and two stray
+  // bytes, skips the APP1 segment and meets the 8192 x 8192 frame; a walk that
+  // took the stray bytes for a length would land on the 6 x 4 frame inside APP1.
+  const std::vector<uint8_t> restart = {
+      0xFF, 0xD8, 0xFF, 0xD0, 0x00, 0x06, 0xFF, 0xE1, 0x00, 0x15,  // SOI, RST0, APP1
+      0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x04, 0x00, 0x06, 0x03, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1,  // 6 x 4
+      0xFF, 0xC0, 0x00, 0x11, 0x08, 0x20, 0x00, 0x20, 0x00, 0x03, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1};
 
   struct Case {
     const char* name;
@@ -40,6 +47,7 @@ TEST_F(HttpPictureTest, OnlyPicturesThatDecodeWithinTheSizeLimitAreAdded) {
       {"svg claims a huge picture", bytes(enginetest::SolidSvg("#ff0000", 9000, 20)), false, 0, 0, "refused"},
       {"cut short", cut, false, 0, 0, "cannot be decoded"},
       {"error page", bytes("<html><body>502 Bad Gateway</body></html>"), false, 0, 0, "not a PNG"},
+      {"jpeg read otherwise by its decoder", restart, false, 0, 0, "not a PNG"},
       {"empty", {}, false, 0, 0, "not a PNG"},
   };
   for (const Case& c : cases) {

@@ -8,8 +8,8 @@
 namespace fuzz {
 
 // Downloaded bytes become a picture only when their header names a PNG, JPEG
-// or SVG within the size limit, and the picture made is no larger than the
-// header announced: no decoder gets to make one the check did not see.
+// or SVG within the size limit, and the picture made is the size the header
+// announced: no decoder gets to make one the check did not see.
 std::string Picture(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   engine::Pictures::Clear();  // so a refused picture cannot find the last one added
@@ -27,11 +27,9 @@ std::string Picture(const std::uint8_t* data, std::size_t size) {
   if (!error.empty()) return "added, with an error";
   if (!fits) return "added, though its header is no picture within the size limit";
   if (!picture.ok) return "added, yet no picture stands under its name";
-  // An SVG's size may hold a fraction of a pixel, and its decoder keeps the
-  // document's own proportions within the size asked for.
-  if (picture.size.x < 1 || picture.size.y < 1 || picture.size.x > std::ceil(peeked.x) ||
-      picture.size.y > std::ceil(peeked.y))
-    return "decoded larger than its header said";
+  // An SVG's size may hold a fraction of a pixel; it is drawn at the whole pixels.
+  if (picture.size.x != std::trunc(peeked.x) || picture.size.y != std::trunc(peeked.y))
+    return "decoded to another size than its header said";
   return {};
 }
 
