@@ -121,6 +121,14 @@ int Settings::Int(std::string_view key, int fallback) {
   return fallback;
 }
 
+int Settings::Int(std::string_view key, int fallback, int least, int most) {
+  const int read = Int(key, fallback);
+  if (read >= least && read <= most) return read;
+  Log::Warning("Settings: '" + std::string(key) + "' is " + std::to_string(read) + ", not a whole number from " +
+               std::to_string(least) + " to " + std::to_string(most) + "; keeping the default");
+  return fallback;
+}
+
 std::string Settings::String(std::string_view key, std::string fallback) {
   const nlohmann::json* v = Find(key);
   if (!v) return fallback;

@@ -26,6 +26,10 @@ class Settings {
   static bool Bool(std::string_view key, bool fallback);
   static double Number(std::string_view key, double fallback);
   static int Int(std::string_view key, int fallback);
+  // A whole number from `least` to `most`, for a count or size whose type
+  // would take a value outside them wrong (a negative byte limit read into a
+  // size_t removes the limit).
+  static int Int(std::string_view key, int fallback, int least, int most);
   static std::string String(std::string_view key, std::string fallback);
 
   // Objects merge key by key; anything else in `over` replaces `base`.

@@ -1,5 +1,6 @@
 #include "game/ads/CrossPromoManagerBuilder.h"
 
+#include <climits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -149,8 +150,8 @@ void BuildCrossPromo(CrossPromoManager& m) {
   m.appBundleId = Settings::String("crossPromo.appBundleId", "");
   m.showTime = static_cast<float>(Settings::Number("crossPromo.showTime", 2.5));
   m.retrySeconds = Settings::Number("crossPromo.retrySeconds", 10);
-  m.maxFeedBytes = static_cast<std::size_t>(Settings::Int("crossPromo.maxFeedBytes", 256 << 10));
-  m.maxImageBytes = static_cast<std::size_t>(Settings::Int("crossPromo.maxImageBytes", 2 << 20));
+  m.maxFeedBytes = static_cast<std::size_t>(Settings::Int("crossPromo.maxFeedBytes", 256 << 10, 0, INT_MAX));
+  m.maxImageBytes = static_cast<std::size_t>(Settings::Int("crossPromo.maxImageBytes", 2 << 20, 0, INT_MAX));
   m.maxApps = Settings::Int("crossPromo.maxApps", 30);
   for (const char* id : kShippedBanners)
     m.PrepackedBanners.push_back({id, Sprite("data/crosspromo/shipped/" + std::string(id) + "_banner.svg")});

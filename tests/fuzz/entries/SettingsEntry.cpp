@@ -58,6 +58,9 @@ std::string Settings(const std::uint8_t* data, std::size_t size) {
     const int read = engine::Settings::Int(key, 7);
     if (fits && read != v.get<int>()) problem = "key '" + key + "' reads as another whole number";
     if (!fits && read != 7) problem = "key '" + key + "' reads as a whole number it does not hold";
+    const bool within = fits && read >= -3 && read <= 3;
+    if (engine::Settings::Int(key, 7, -3, 3) != (within ? read : 7))
+      problem = "key '" + key + "' reads past the bounds asked for";
     engine::Settings::String(key, "");
   }
   engine::Settings::SetPath(before);

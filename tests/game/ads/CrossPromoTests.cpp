@@ -304,6 +304,36 @@ TEST_F(CrossPromoTest, PicturesThatDoNotDecodeOrAreTooBigAreNeitherCachedNorShow
   EXPECT_TRUE(h->HasLog("cached puddle-jump_icon is unreadable"));
 }
 
+// A negative byte limit read into a size would wrap round to no limit at all:
+// it keeps the default, so a feed or a picture over the default is refused.
+TEST_F(CrossPromoTest, ANegativeByteLimitKeepsItsDefault) {
+  const std::string pad(3u << 20, 'x');  // over both defaults
+  const std::string bigIcon = kIcon.substr(0, kIcon.size() - 6) + "<!--" + pad + "--></svg>";
+  struct Case {
+    const char* key;
+    bool padFeed;
+  };
+  for (const Case c : {Case{"maxFeedBytes", true}, Case{"maxImageBytes", false}}) {
+    SCOPED_TRACE(c.key);
+    SetUp();
+    std::string feed = Feed({{"tidy-town", "tt"}});
+    if (c.padFeed) feed += "<!--" + pad + "-->\n";
+    server.Route("/icons/tt", HttpReply{200, {}, bigIcon, false});
+    server.Route("/feed.xml", HttpReply{200, {}, feed, false});
+    StartBoot({{"crossPromoFeedUrl", server.Url("/feed.xml")}, {"crossPromo", {{c.key, -1}}}});
+    Settle();
+    EXPECT_TRUE(h->HasLog("'crossPromo." + std::string(c.key) + "' is -1, not a whole number from 0"));
+    if (c.padFeed) {
+      EXPECT_FALSE(Promo().IsCrossPromoReady());
+      EXPECT_TRUE(h->HasLog("Error downloading panel apps"));
+    } else {
+      ASSERT_EQ(Ids(Promo()), std::vector<std::string>{"tidy-town"});
+      EXPECT_TRUE(Promo().appsPanel[0].icon.empty());
+      EXPECT_TRUE(h->HasLog("download of tidy-town_icon failed"));
+    }
+  }
+}
+
 // The development feed and its pictures, served as `make run-services` does.
 TEST_F(CrossPromoTest, TheSampleFeedListsThreeAppsWithTheirPictures) {
   const fs::path root = fs::path(SUNVALE_TEST_ASSETS) / "data/crosspromo/server";
