@@ -13,14 +13,16 @@ namespace fuzz {
 namespace {
 
 // Every dotted key of the document that a dotted key can reach, for the
-// typed getters to read back.
-void Keys(const nlohmann::json& node, const std::string& prefix, std::vector<std::string>& out) {
+// typed getters to read back. `prefix` is null at the top: an empty name
+// there still takes a dot before its children's names.
+void Keys(const nlohmann::json& node, const std::string* prefix, std::vector<std::string>& out) {
   if (!node.is_object() || out.size() > 256) return;
   for (auto it = node.begin(); it != node.end(); ++it) {
     if (it.key().find('.') != std::string::npos) continue;  // no dotted key can name it
-    std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
-    out.push_back(key);
-    Keys(*it, key, out);
+    std::string key = prefix ? *prefix + "." + it.key() : it.key();
+    // A key ending on an empty name reads the object around it.
+    if (!it.key().empty()) out.push_back(key);
+    Keys(*it, &key, out);
   }
 }
 
@@ -43,7 +45,7 @@ std::string Settings(const std::uint8_t* data, std::size_t size) {
   const nlohmann::json& all = engine::Settings::All();
   if (!all.is_object()) problem = "the merged settings are no object";
   std::vector<std::string> keys;
-  Keys(all, "", keys);
+  Keys(all, nullptr, keys);
   for (const std::string& key : keys) {
     if (!engine::Settings::Find(key)) {
       problem = "key '" + key + "' is listed but not found";
