@@ -1,5 +1,6 @@
 #include "game/scenes/RegisterScenes.h"
 
+#include "game/games/action/MazeCatch/Scene.h"
 #include "game/games/puzzle/Counting/Scene.h"
 #include "game/games/puzzle/Memory/Scene.h"
 #include "game/games/puzzle/Operations/Scene.h"
@@ -34,6 +35,7 @@ void RegisterScenes() {
   Operations::RegisterScene();
   Tetris::RegisterScene();
   Memory::RegisterScene();
+  MazeCatch::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// Sits on each maze template: where its hero and its glimmets start. When a
+// copy of the template comes on screen it hands them to the controller.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace MazeCatch {
+
+class Controller;
+
+class LevelCreator : public engine::Component {
+ public:
+  static inline engine::Handle<Controller> cc;  // set when the controller wakes
+  engine::Vector2 playerPos;
+  std::vector<engine::Vector2> glimmetsPos;
+
+  void Start() override;
+};
+
+}  // namespace MazeCatch

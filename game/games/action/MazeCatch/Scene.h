@@ -1,0 +1,6 @@
+#pragma once
+
+namespace MazeCatch {
+// The game "MazeCatch".
+void RegisterScene();
+}  // namespace MazeCatch
