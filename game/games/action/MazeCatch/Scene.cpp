@@ -45,8 +45,8 @@ const char* const kGlimmets[] = {"art/games/mazecatch/glimmet_lavender.svg", "ar
 
 // Layout in world units (100 design pixels each). The maze lies under the
 // progress bar, inside the 4:3 middle; the box waits top right.
-const Vector2 kMazeCentre{0, -1.15f};
-constexpr float kCell = 1.6f;
+const Vector2 kMazeCentre{0, -1.2f};
+constexpr float kCell = 1.5f;
 constexpr float kWallWidth = 0.26f;  // the collider, and the drawn wall with its outline
 constexpr float kWallFill = 0.14f;
 constexpr float kWallShine = 0.04f;
