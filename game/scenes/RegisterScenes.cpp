@@ -1,5 +1,6 @@
 #include "game/scenes/RegisterScenes.h"
 
+#include "game/games/action/DinoRace/Scene.h"
 #include "game/games/action/MazeCatch/Scene.h"
 #include "game/games/puzzle/Counting/Scene.h"
 #include "game/games/puzzle/Memory/Scene.h"
@@ -36,6 +37,7 @@ void RegisterScenes() {
   Tetris::RegisterScene();
   Memory::RegisterScene();
   MazeCatch::RegisterScene();
+  DinoRace::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

@@ -74,7 +74,9 @@ TEST_P(OrrinGamesTest, TheBackKeyLeadsToTheHub) {
   EXPECT_TRUE(ManagerSound::NarrationsL.empty());  // the game fell silent first
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, OrrinGamesTest, ::testing::Values(Game{"MazeCatch", "maze_catch_instruction"}),
+INSTANTIATE_TEST_SUITE_P(Games, OrrinGamesTest,
+                         ::testing::Values(Game{"MazeCatch", "maze_catch_instruction"},
+                                           Game{"DinoRace", "dino_race_instruction"}),
                          [](const auto& game) { return std::string(game.param.scene); });
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace DinoRace {
+// The game "DinoRace".
+void RegisterScene();
+}  // namespace DinoRace
