@@ -18,6 +18,7 @@
 #include "game/frame/CountDown.h"
 #include "game/games/action/DinoRace/Arrow.h"
 #include "game/games/action/DinoRace/Controller.h"
+#include "game/progress/ManagerUser.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
 
@@ -209,6 +210,8 @@ TEST_F(DinoRaceTest, PointsScoredOnTheWayAreRunOnInOneMoveAndTheLineWins) {
   ASSERT_TRUE(h->RunUntil([&] { return c.gameFinished; }, 5));
   EXPECT_TRUE(c.victory);
   EXPECT_EQ(Logged(*h, "Level End (won)"), 1);
+  const auto& won = ManagerUser::UserInfo.gamesCompleted;
+  EXPECT_NE(std::find(won.begin(), won.end(), "DinoRace"), won.end());  // the profile has it
 }
 
 // The rival reaching the line ends the race lost, even with a ball on its way
@@ -231,7 +234,8 @@ TEST_F(DinoRaceTest, ARivalArrivingFirstLosesTheChildTheRaceEvenWithABallInTheAi
   h->RunSeconds(1);
   EXPECT_EQ(DinoX(), start);
 
-  c.Next();
+  c.Next();  // a late round's end counts nothing
+  EXPECT_EQ(c.currentLevel, 0);
   ASSERT_TRUE(TapBoard());
   h->RunSeconds(0.5);
   EXPECT_EQ(Thrown(), 0);

@@ -22,6 +22,7 @@
 #include "game/games/action/MazeCatch/Controller.h"
 #include "game/games/action/MazeCatch/MazeGrumble.h"
 #include "game/games/action/MazeCatch/MazeLayout.h"
+#include "game/progress/ManagerUser.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
 
@@ -194,6 +195,8 @@ TEST_F(MazeCatchTest, APlayUsesEachTemplateAtMostOnceAndEndsWonAfterItsLastMaze)
     }
     EXPECT_TRUE(c.gameFinished);
     EXPECT_TRUE(c.victory);
+    const auto& won = ManagerUser::UserInfo.gamesCompleted;
+    EXPECT_NE(std::find(won.begin(), won.end(), "MazeCatch"), won.end());  // the profile has it
     std::vector<int> used = c.mazeIndexUsed;
     ASSERT_EQ(used.size(), static_cast<size_t>(rounds));
     std::sort(used.begin(), used.end());
