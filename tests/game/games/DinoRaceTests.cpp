@@ -21,38 +21,21 @@
 #include "game/progress/ManagerUser.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
+#include "tests/game/games/GameSceneTest.h"
 
 using namespace engine;
 using DinoRace::Controller;
 
 namespace {
 
-class DinoRaceTest : public ::testing::Test {
+class DinoRaceTest : public GameSceneTest {
  protected:
   void SetUp() override { Open(""); }
-  void TearDown() override {
-    h.reset();
-    if (!settings.empty()) std::remove(settings.c_str());
-    SceneRegistry::Instance().Clear();
-  }
   // Opens the game after the start-up objects (so the top bar is there),
   // with these settings laid over the shipped ones.
   void Open(const std::string& json) {
-    h.reset();
-    SceneRegistry::Instance().Clear();
-    game::RegisterScenes();
-    SceneRegistry::Instance().Register("HubStart", [](Scene& s) { scenes::BuildMainObject(s); });
-    HarnessOptions options;
-    options.assetRoot = SUNVALE_TEST_ASSETS;
-    if (!json.empty()) {
-      settings = ::testing::TempDir() + "dinorace-settings.json";
-      std::ofstream(settings) << json;
-      options.settingsFile = settings;
-    }
-    h = std::make_unique<TestHarness>(options);
-    ASSERT_TRUE(h->LoadScene("HubStart"));
-    ASSERT_TRUE(h->LoadScene("DinoRace")) << h->lastError();
-    h->Step(2);
+    OpenGame("DinoRace", json);
+    h->Step();
     ASSERT_NE(game(), nullptr);
   }
   // The child taps the play button; the race starts at "GO!".
@@ -81,9 +64,6 @@ class DinoRaceTest : public ::testing::Test {
     return static_cast<int>(std::count_if(t.log().begin(), t.log().end(),
                                           [&](const std::string& l) { return l.find(text) != std::string::npos; }));
   }
-
-  std::unique_ptr<TestHarness> h;
-  std::string settings;
 };
 
 TEST_F(DinoRaceTest, TheArrowSwingsEvenlyBetweenItsLimits) {
@@ -210,7 +190,7 @@ TEST_F(DinoRaceTest, PointsScoredOnTheWayAreRunOnInOneMoveAndTheLineWins) {
   ASSERT_TRUE(h->RunUntil([&] { return c.gameFinished; }, 5));
   EXPECT_TRUE(c.victory);
   EXPECT_EQ(Logged(*h, "Level End (won)"), 1);
-  const auto& won = ManagerUser::UserInfo.gamesCompleted;
+  const auto& won = ManagerUser::UserInfo().gamesCompleted;
   EXPECT_NE(std::find(won.begin(), won.end(), "DinoRace"), won.end());  // the profile has it
 }
 

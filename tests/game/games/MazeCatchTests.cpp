@@ -25,6 +25,7 @@
 #include "game/progress/ManagerUser.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
+#include "tests/game/games/GameSceneTest.h"
 
 using namespace engine;
 using MazeCatch::Controller;
@@ -86,34 +87,16 @@ TEST(MazeCatchLayouts, BrokenPicturesAreRefusedWithTheirReason) {
   }
 }
 
-class MazeCatchTest : public ::testing::Test {
+class MazeCatchTest : public GameSceneTest {
  protected:
   void SetUp() override { Open(""); }
-  void TearDown() override {
-    h.reset();
-    if (!settings.empty()) std::remove(settings.c_str());
-    SceneRegistry::Instance().Clear();
-  }
-  // Opens the game after the start-up objects, with these settings laid over the shipped ones.
+  // Opens the game after the start-up objects (so the top bar is there),
+  // with these settings laid over the shipped ones.
   void Open(const std::string& json) {
-    h.reset();
-    SceneRegistry::Instance().Clear();
-    game::RegisterScenes();
-    SceneRegistry::Instance().Register("HubStart", [](Scene& s) { scenes::BuildMainObject(s); });
-    HarnessOptions options;
-    options.assetRoot = SUNVALE_TEST_ASSETS;
-    if (!json.empty()) {
-      settings = ::testing::TempDir() + "mazecatch-settings.json";
-      std::ofstream(settings) << json;
-      options.settingsFile = settings;
-    }
-    h = std::make_unique<TestHarness>(options);
-    ASSERT_TRUE(h->LoadScene("HubStart"));
-    ASSERT_TRUE(h->LoadScene("MazeCatch")) << h->lastError();
-    h->Step(2);
+    OpenGame("MazeCatch", json);
+    h->Step();
     ASSERT_NE(game(), nullptr);
   }
-
   static Controller* game() {
     GameObject* root = GameObject::Find("MazeCatch");
     return root ? root->GetComponent<Controller>() : nullptr;
@@ -147,9 +130,6 @@ class MazeCatchTest : public ::testing::Test {
     h->RunSeconds(game()->compyAnimTime + 0.1);
     return true;
   }
-
-  std::unique_ptr<TestHarness> h;
-  std::string settings;
 };
 
 TEST_F(MazeCatchTest, ThreeCatchesClearAMazeAndAnotherOneFollowsThePause) {
@@ -195,7 +175,7 @@ TEST_F(MazeCatchTest, APlayUsesEachTemplateAtMostOnceAndEndsWonAfterItsLastMaze)
     }
     EXPECT_TRUE(c.gameFinished);
     EXPECT_TRUE(c.victory);
-    const auto& won = ManagerUser::UserInfo.gamesCompleted;
+    const auto& won = ManagerUser::UserInfo().gamesCompleted;
     EXPECT_NE(std::find(won.begin(), won.end(), "MazeCatch"), won.end());  // the profile has it
     std::vector<int> used = c.mazeIndexUsed;
     ASSERT_EQ(used.size(), static_cast<size_t>(rounds));

@@ -11,9 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Key.h"
-#include "game/frame/Main.h"
 #include "game/frame/ManagerScenes.h"
 #include "game/frame/Transition.h"
+#include "game/progress/Main.h"
 #include "game/progress/ManagerUser.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
@@ -55,8 +55,8 @@ TEST_P(OrrinGamesTest, SpeaksItsInstructionInEveryLanguage) {
     ASSERT_TRUE(h->LoadScene("Blank"));  // so the game's scene loads anew
     ASSERT_TRUE(h->LoadScene(GetParam().scene)) << h->lastError();
     h->Step();
-    ASSERT_FALSE(ManagerSound::NarrationsL.empty());
-    const ManagerSound::Sound& said = ManagerSound::NarrationsL.back();  // the one just started
+    ASSERT_FALSE(ManagerSound::NarrationsL().empty());
+    const ManagerSound::Sound& said = ManagerSound::NarrationsL().back();  // the one just started
     ASSERT_TRUE(said && said->clip);
     EXPECT_EQ(said->clip->name(), GetParam().instruction);
     EXPECT_EQ(said->clip->assetName().rfind("Narrations/" + code + "/", 0), 0u) << said->clip->assetName();
@@ -67,11 +67,11 @@ TEST_P(OrrinGamesTest, SpeaksItsInstructionInEveryLanguage) {
 TEST_P(OrrinGamesTest, TheBackKeyLeadsToTheHub) {
   ASSERT_TRUE(h->LoadScene(GetParam().scene)) << h->lastError();
   h->Step();
-  Transition::sceneToLoad = "";
+  Transition::sceneToLoad() = "";
   ASSERT_TRUE(h->Key(Key::Escape));
   h->Step();
-  EXPECT_EQ(Transition::sceneToLoad, "Orrin&Sprocket");
-  EXPECT_TRUE(ManagerSound::NarrationsL.empty());  // the game fell silent first
+  EXPECT_EQ(Transition::sceneToLoad(), "Orrin&Sprocket");
+  EXPECT_TRUE(ManagerSound::NarrationsL().empty());  // the game fell silent first
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, OrrinGamesTest,

@@ -50,24 +50,13 @@ struct Case {
   Shown shown;
 };
 const Case kScenes[] = {
-    {"Boot", Shown::Splash},
-    {"Counting", Shown::Alone},
-    {"Demo", Shown::Alone},
-    {"Desplegable", Shown::TopBar},
-    {"FinishScreen", Shown::AfterPlay},
-    {"Hollis&Pumble", Shown::Alone},
-    {"Language", Shown::OverMenu},
-    {"Lila&Nutmeg", Shown::Alone},
-    {"Memory", Shown::Alone},
-    {"Menu", Shown::Alone},
-    {"Operations", Shown::Alone},
-    {"Orrin&Sprocket", Shown::Alone},
-    {"ParentalControl", Shown::OverMenu},
-    {"Playground", Shown::Alone},
-    {"Stickers", Shown::Alone},
-    {"Tetris", Shown::Alone},
-    {"Tic-Tac-Toe", Shown::Alone},
-    {"Transition", Shown::Covering},
+    {"Boot", Shown::Splash},         {"Counting", Shown::Alone},       {"Demo", Shown::Alone},
+    {"Desplegable", Shown::TopBar},  {"DinoRace", Shown::Alone},       {"FinishScreen", Shown::AfterPlay},
+    {"Hollis&Pumble", Shown::Alone}, {"Language", Shown::OverMenu},    {"Lila&Nutmeg", Shown::Alone},
+    {"MazeCatch", Shown::Alone},     {"Memory", Shown::Alone},         {"Menu", Shown::Alone},
+    {"Operations", Shown::Alone},    {"Orrin&Sprocket", Shown::Alone}, {"ParentalControl", Shown::OverMenu},
+    {"Playground", Shown::Alone},    {"Stickers", Shown::Alone},       {"Tetris", Shown::Alone},
+    {"Tic-Tac-Toe", Shown::Alone},   {"Transition", Shown::Covering},
 };
 
 struct Screen {
@@ -296,6 +285,10 @@ const Reach kReaches[] = {
     // The figures in the tray (all the layout's blocks) and the board's bottom-left cell.
     {{"Tetris", Shown::Alone}, {"Layout", "Cell0_0"}, false},
     {{"Memory", Shown::Alone}, {"Card0", "Card1", "Card2", "Card3"}, true},
+    // The whole maze (its walls), Orrin in it and the box the glimmets fly to.
+    {{"MazeCatch", Shown::Alone}, {"Maze", "Hero", "Box"}, false},
+    // The play button, the ball board with its holes, and the launcher a ball leaves.
+    {{"DinoRace", Shown::Alone}, {"PlayButton", "Board", "Hole0", "Hole1", "Hole2", "Launcher"}, false},
     {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton", "VideoRewardButton"}, true},
     {{"Transition", Shown::Covering}, {"Spinner"}, true, 1.2f},
 };

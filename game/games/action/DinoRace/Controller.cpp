@@ -12,11 +12,11 @@
 #include "engine/ui/Button.h"
 #include "game/ads/AdsManager.h"
 #include "game/frame/CountDown.h"
-#include "game/frame/Main.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
 #include "game/games/action/DinoRace/Arrow.h"
 #include "game/games/action/DinoRace/Halls.h"
-#include "game/services/Hand.h"
+#include "game/progress/Main.h"
 #include "game/services/ManagerSound.h"
 
 using namespace engine;
@@ -43,9 +43,9 @@ void Play(SkeletonAnimation* rig, const char* animation, bool loop) {
 }  // namespace
 
 void Controller::Awake() {
-  Halls::cc = Handle<Controller>(this);
+  Halls::cc() = Handle<Controller>(this);
   Handle<Controller> self(this);
-  CountDown::OnGameStart.Add(this, [self] {
+  CountDown::OnGameStart().Add(this, [self] {
     if (Controller* c = self.get()) c->StartGame();
   });
   if (GameObject* parent = reservedParent.get())
@@ -54,7 +54,7 @@ void Controller::Awake() {
   if (Hand* h = hand.get()) h->gameObject().SetActive(false);  // shown when the race starts
 }
 
-void Controller::OnDestroy() { CountDown::OnGameStart.RemoveOwner(this); }
+void Controller::OnDestroy() { CountDown::OnGameStart().RemoveOwner(this); }
 
 int Controller::capacity() const { return static_cast<int>(reserveSlots_.size()); }
 

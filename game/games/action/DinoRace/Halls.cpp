@@ -50,8 +50,8 @@ Routine Halls::Sink(Handle<GameObject> ball) {
         ball->transform().SetLocalScale(size * (1 - k));
     } while (t < length);
   }
-  if (Controller* c = cc.get()) c->BallInHall(self->points);
-  if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosion(kCoins, {to.x, to.y, 0}, true);
+  if (Controller* c = cc().get()) c->BallInHall(self->points);
+  if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosion(kCoins, {to.x, to.y, 0}, true);
   Destroy(ball.get());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "game/services/RunHandle.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +17,7 @@ class Controller;
 
 class Halls : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller wakes
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set when it wakes
   int points = 1;
   float animTime = 0.3f;
 

@@ -17,13 +17,13 @@
 #include "engine/render/drawables/SpriteRenderer.h"
 #include "game/frame/CountDown.h"
 #include "game/frame/CountDownBuilder.h"
+#include "game/frame/Hand.h"
+#include "game/frame/HandBuilder.h"
 #include "game/games/action/DinoRace/Arrow.h"
 #include "game/games/action/DinoRace/Controller.h"
 #include "game/games/action/DinoRace/Destroyer.h"
 #include "game/games/action/DinoRace/Halls.h"
 #include "game/games/action/DinoRace/ObstacleMove.h"
-#include "game/services/Hand.h"
-#include "game/services/HandBuilder.h"
 
 using namespace engine;
 
@@ -47,7 +47,7 @@ constexpr float kStartX = -4.3f, kFinishX = 4.3f;
 constexpr float kPlayerFeet = 0.0f, kRivalFeet = 1.25f;
 constexpr float kRacerScale = 0.36f;
 const Vector3 kBoardCentre{0, -2.0f, 0};
-const Vector2 kBoardInside{9.4f, 2.8f};  // the felt, where balls roll
+const Vector2 kBoardInside{9.2f, 2.8f};  // the felt, where balls roll
 const Vector3 kLauncherAt{-4.25f, -2.0f, 0};
 constexpr float kArrowLength = 1.94f;  // arrow.svg from its tail to its tip
 const Vector3 kRackAt{-3.85f, -3.22f, 0};

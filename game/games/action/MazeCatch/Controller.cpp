@@ -13,13 +13,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
 #include "game/ads/AdsManager.h"
-#include "game/frame/Main.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
 #include "game/games/action/MazeCatch/LevelCreator.h"
 #include "game/games/action/MazeCatch/MazeGrumble.h"
+#include "game/progress/Main.h"
 #include "game/progress/ProgressBar.h"
 #include "game/progress/Wallet.h"
-#include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
 
 using namespace engine;
@@ -38,8 +38,8 @@ Vector3 Flat(Vector3 v) { return {v.x, v.y, 0}; }
 }  // namespace
 
 void Controller::Awake() {
-  MazeGrumble::cc = Handle<Controller>(this);
-  LevelCreator::cc = Handle<Controller>(this);
+  MazeGrumble::cc() = Handle<Controller>(this);
+  LevelCreator::cc() = Handle<Controller>(this);
   // Each round needs a maze no earlier round used: with fewer templates than
   // rounds the play could never finish, so it gets as many rounds as mazes.
   if (static_cast<int>(levels.size()) < iterations) {
@@ -129,7 +129,7 @@ void Controller::Update2() {
 
 void Controller::CatchGlimmet(MazeGrumble& glimmet) {
   const Vector3 at = glimmet.transform().position();
-  if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosion(kCoins, Flat(at), true);
+  if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosion(kCoins, Flat(at), true);
   ManagerSound::PlayEffect(catchSound);
   // A catch while steering is off (the pause after a cleared maze) is for fun only.
   StartRoutine(Flight(Handle<MazeGrumble>(glimmet), playing ? mazeSerial_ : -1));
@@ -187,7 +187,7 @@ void Controller::Collected(MazeGrumble& glimmet, int maze) {
   }
   // The hero cheers each catch; on the last the end of the play speaks instead.
   if (Main* main = Main::Instance()) main->OnAnswerGoodLevel(this, !gameFinished);
-  if (Wallet* wallet = Wallet::instance.get())
+  if (Wallet* wallet = Wallet::instance().get())
     if (Animator* box = boxAnim.get()) wallet->StarsExplosion(kCoins, Flat(box->transform().position()), true);
 }
 

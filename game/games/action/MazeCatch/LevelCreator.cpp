@@ -5,7 +5,7 @@
 namespace MazeCatch {
 
 void LevelCreator::Start() {
-  if (Controller* c = cc.get()) c->SetPositions(playerPos, glimmetsPos);
+  if (Controller* c = cc().get()) c->SetPositions(playerPos, glimmetsPos);
 }
 
 }  // namespace MazeCatch

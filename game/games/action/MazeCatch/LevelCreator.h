@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/services/RunHandle.h"
 
 namespace MazeCatch {
 
@@ -13,7 +14,7 @@ class Controller;
 
 class LevelCreator : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller wakes
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set when it wakes
   engine::Vector2 playerPos;
   std::vector<engine::Vector2> glimmetsPos;
 

@@ -53,7 +53,7 @@ void MazeGrumble::Update() {
 }
 
 bool MazeGrumble::SetGlimmetDir() {
-  const Controller* c = cc.get();
+  const Controller* c = cc().get();
   if (!c) return false;
   const Vector2 here(transform().position());
   avariableDir.clear();
@@ -94,7 +94,7 @@ void MazeGrumble::OnTriggerEnter2D(Collider2D& other) {
     Stop();
     caught = true;
     if (CircleCollider2D* c = col.get()) c->SetEnabled(false);
-    if (Controller* c = cc.get()) c->CatchGlimmet(*this);
+    if (Controller* c = cc().get()) c->CatchGlimmet(*this);
     return;
   }
   // A wall (or the hero, met standing still): back off and run another way.

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/services/RunHandle.h"
 
 namespace engine {
 class CircleCollider2D;
@@ -22,7 +23,7 @@ class Controller;
 
 class MazeGrumble : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller wakes
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set when it wakes
   // How far ahead a glimmet looks for a wall in each direction.
   static constexpr float kProbeDistance = 0.75f;
 

@@ -22,14 +22,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/LineRenderer.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/frame/Hand.h"
+#include "game/frame/HandBuilder.h"
 #include "game/games/action/MazeCatch/Controller.h"
 #include "game/games/action/MazeCatch/LevelCreator.h"
 #include "game/games/action/MazeCatch/MazeGrumble.h"
 #include "game/games/action/MazeCatch/MazeLayout.h"
 #include "game/progress/ProgressBar.h"
 #include "game/progress/ProgressBarBuilder.h"
-#include "game/services/Hand.h"
-#include "game/services/HandBuilder.h"
 
 using namespace engine;
 
