@@ -50,13 +50,26 @@ struct Case {
   Shown shown;
 };
 const Case kScenes[] = {
-    {"Boot", Shown::Splash},         {"Counting", Shown::Alone},       {"Demo", Shown::Alone},
-    {"Desplegable", Shown::TopBar},  {"DinoRace", Shown::Alone},       {"FinishScreen", Shown::AfterPlay},
-    {"Hollis&Pumble", Shown::Alone}, {"Language", Shown::OverMenu},    {"Lila&Nutmeg", Shown::Alone},
-    {"MazeCatch", Shown::Alone},     {"Memory", Shown::Alone},         {"Menu", Shown::Alone},
-    {"Operations", Shown::Alone},    {"Orrin&Sprocket", Shown::Alone}, {"ParentalControl", Shown::OverMenu},
-    {"Playground", Shown::Alone},    {"Stickers", Shown::Alone},       {"Tetris", Shown::Alone},
-    {"Tic-Tac-Toe", Shown::Alone},   {"Transition", Shown::Covering},
+    {"Boot", Shown::Splash},
+    {"Counting", Shown::Alone},
+    {"Demo", Shown::Alone},
+    {"Desplegable", Shown::TopBar},
+    {"DinoRace", Shown::Alone},  // a game: alone, as its hub opens it
+    {"FinishScreen", Shown::AfterPlay},
+    {"Hollis&Pumble", Shown::Alone},
+    {"Language", Shown::OverMenu},
+    {"Lila&Nutmeg", Shown::Alone},
+    {"MazeCatch", Shown::Alone},
+    {"Memory", Shown::Alone},
+    {"Menu", Shown::Alone},
+    {"Operations", Shown::Alone},
+    {"Orrin&Sprocket", Shown::Alone},
+    {"ParentalControl", Shown::OverMenu},
+    {"Playground", Shown::Alone},
+    {"Stickers", Shown::Alone},
+    {"Tetris", Shown::Alone},
+    {"Tic-Tac-Toe", Shown::Alone},
+    {"Transition", Shown::Covering},
 };
 
 struct Screen {
