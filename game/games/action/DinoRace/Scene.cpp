@@ -76,6 +76,7 @@ constexpr double kDefaultMaxAngle = 20;
 constexpr double kDefaultSwing = 24;  // degrees a second
 constexpr double kDefaultBumperSpeed = 0.8;
 constexpr int kDefaultReserve = 3;
+constexpr int kMostReserve = 3;  // the rack holds three
 constexpr double kDefaultHoleTime = 0.3;
 
 enum Order {
@@ -173,7 +174,7 @@ void Build(Scene& scene) {
   AddPicture(scene, "Rack", kRack, kRackAt, kRackOrder);
   GameObject& reserve = scene.CreateObject("Reserve");
   reserve.transform().SetLocalPosition(kRackAt);
-  const int capacity = Settings::Int("dinorace.reserve", kDefaultReserve);
+  const int capacity = Settings::Int("dinorace.reserve", kDefaultReserve, 1, kMostReserve);
   // Picture 0, nearest the launcher, is the next ball to go.
   for (int i = 0; i < capacity; ++i)
     AddPicture(scene, "Ball" + std::to_string(i), kBall,

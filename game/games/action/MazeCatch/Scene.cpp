@@ -67,6 +67,7 @@ constexpr int kWallLayer = 8;
 
 // Tunable from the settings file ("mazecatch.*").
 constexpr int kDefaultRounds = 5;
+constexpr int kMostRounds = 100;  // more than there will ever be mazes: the controller plays as many as there are
 constexpr double kDefaultGlimmetSpeed = 1.0;
 constexpr double kDefaultFrequency = 1.0;
 constexpr double kDefaultDampingRatio = 0.6;
@@ -180,7 +181,7 @@ void Build(Scene& scene) {
   auto& controller = root.AddComponent<Controller>();
   controller.gameName = "MazeCatch";
   controller.character = Level::Character::Orrin;
-  controller.iterations = Settings::Int("mazecatch.iterations", kDefaultRounds);
+  controller.iterations = Settings::Int("mazecatch.iterations", kDefaultRounds, 1, kMostRounds);
   controller.instructionSound = AudioClip::Load("Narrations/en/maze_catch_instruction");
   controller.backgroundSound = AudioClip::Load("sound/music_game");
   controller.catchSound = AudioClip::Load("sound/glimmet_catch");
