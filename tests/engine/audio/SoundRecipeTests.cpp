@@ -46,6 +46,9 @@ const Expected kSounds[] = {
     {"music_game", 16.0, true},
     {"tetris_put", 0.3, false},
     {"memory_flip", 0.25, false},
+    {"rushhour_beep", 0.45, false},
+    {"rushhour_vroom", 0.6, false},
+    {"rushhour_drive_off", 1.4, false},
 };
 
 struct Channels {

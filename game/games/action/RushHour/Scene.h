@@ -1,0 +1,6 @@
+#pragma once
+
+namespace RushHour {
+// The game "RushHour".
+void RegisterScene();
+}  // namespace RushHour
