@@ -318,8 +318,9 @@ def background():
     out += [circle(1520, 205, 64, fill="#F7B928"), circle(1514, 199, 58, fill="#FFD83D"),
             f'<ellipse cx="1492" cy="178" rx="18" ry="10" fill="#FFF0A0" transform="rotate(-30 1492 178)"/>',
             circle(1520, 205, 64, fill="none", stroke=PLUM, stroke_width=6)]
-    cloud(420, 200, 1.0, out)
-    cloud(1080, 150, 0.8, out)
+    cloud(250, 230, 0.9, out)  # left of the back button, seen on the widest screens
+    cloud(840, 200, 0.9, out)
+    cloud(1160, 120, 0.75, out)
     cloud(1850, 260, 0.9, out)
     # far mountains, flat
     out.append(f'<path d="M-10 {horizon} L160 300 Q200 260 240 300 L420 {horizon} Z" fill="#D4C4FA"/>')
