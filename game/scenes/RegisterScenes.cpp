@@ -3,6 +3,7 @@
 #include "game/games/action/DinoRace/Scene.h"
 #include "game/games/action/MazeCatch/Scene.h"
 #include "game/games/action/RushHour/Scene.h"
+#include "game/games/action/SubwaySurfer/Scene.h"
 #include "game/games/puzzle/Counting/Scene.h"
 #include "game/games/puzzle/Memory/Scene.h"
 #include "game/games/puzzle/Operations/Scene.h"
@@ -40,6 +41,7 @@ void RegisterScenes() {
   MazeCatch::RegisterScene();
   DinoRace::RegisterScene();
   RushHour::RegisterScene();
+  SubwaySurfer::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

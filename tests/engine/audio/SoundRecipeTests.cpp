@@ -49,6 +49,10 @@ const Expected kSounds[] = {
     {"rushhour_beep", 0.45, false},
     {"rushhour_vroom", 0.6, false},
     {"rushhour_drive_off", 1.4, false},
+    {"subway_step_1", 0.16, false},
+    {"subway_step_2", 0.16, false},
+    {"subway_bump_1", 0.45, false},
+    {"subway_bump_2", 0.5, false},
 };
 
 struct Channels {

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace SubwaySurfer {
+// The game "SubwaySurfer".
+void RegisterScene();
+}  // namespace SubwaySurfer
