@@ -3,6 +3,8 @@ rows the pictures use and parts painted the house way (docs/art.md): shade,
 base pulled to the top left, one highlight, the Plum Ink outline last."""
 
 import math
+import os
+import re
 
 PLUM = "#4B2B4F"
 WHITE = "#FFFFFF"
@@ -124,3 +126,14 @@ def flower(cx, cy, colour, out):
         out.append(circle(cx + dx, cy + dy, 9, fill=colour, stroke=PLUM, stroke_width=4))
     out.append(circle(cx, cy, 7, fill="#FFD83D", stroke=PLUM, stroke_width=4))
 
+
+SUN = os.path.join("assets", "art", "demo", "sun.svg")
+
+
+def house_sun(cx, cy, scale=1.0):
+    """The house sun (demo/sun.svg: rounded rays tucked under a smiling disc of radius 64 about (100, 100)),
+    centred at (cx, cy)."""
+    with open(SUN, encoding="utf-8") as fh:
+        inner = re.search(r"<svg[^>]*>(.*)</svg>", fh.read(), re.S).group(1).strip()
+    t = f"translate({f(cx)} {f(cy)}) scale({scale}) translate(-100 -100)"
+    return [f'<g transform="{t}">', inner, "</g>"]

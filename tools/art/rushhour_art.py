@@ -197,9 +197,7 @@ def background():
         f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#sky)"/>',
         '<circle cx="1520" cy="205" r="170" fill="url(#glow)"/>',
     ]
-    out += [circle(1520, 205, 64, fill="#F7B928"), circle(1514, 199, 58, fill="#FFD83D"),
-            f'<ellipse cx="1492" cy="178" rx="18" ry="10" fill="#FFF0A0" transform="rotate(-30 1492 178)"/>',
-            circle(1520, 205, 64, fill="none", stroke=PLUM, stroke_width=6)]
+    out += house_sun(1520, 205)
     cloud(250, 230, 0.9, out)  # left of the back button, seen on the widest screens
     cloud(840, 200, 0.9, out)
     cloud(1160, 120, 0.75, out)

@@ -262,11 +262,8 @@ def sky():
         "</radialGradient></defs>",
         f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#sky)"/>',
         f'<circle cx="{sun[0]}" cy="{sun[1]}" r="160" fill="url(#glow)"/>',
-        circle(*sun, 58, fill="#F7B928"),
-        circle(sun[0] - 5, sun[1] - 5, 53, fill="#FFD83D"),
-        ellipse(sun[0] - 24, sun[1] - 24, 16, 9, -30, fill="#FFF0A0"),
-        circle(*sun, 58, fill="none", stroke=PLUM, stroke_width=6),
     ]
+    out += house_sun(*sun, 0.9)
     return (W, H), out
 
 

@@ -20,6 +20,7 @@
 #include "game/games/action/RushHour/RushHourDrag.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
+#include "tests/game/games/GameSceneTest.h"
 
 using namespace engine;
 using RushHour::Controller;
@@ -29,31 +30,26 @@ namespace {
 
 constexpr float kCell = 0.92f;  // the scene's cell, world units
 
-class RushHourTest : public ::testing::Test {
+class RushHourTest : public GameSceneTest {
  protected:
   void SetUp() override { ASSERT_TRUE(Open("")); }
-  void TearDown() override {
-    h.reset();
-    if (!settings.empty()) std::remove(settings.c_str());
-    SceneRegistry::Instance().Clear();
-  }
   // Opens the game after the start-up objects, with these settings over the shipped ones.
   bool Open(const std::string& json) {
+    OpenGame("RushHour", json);
+    return !::testing::Test::HasFatalFailure() && game() != nullptr;
+  }
+  // Whether the scene refuses to build with these settings.
+  bool Refused(const std::string& json) {
     h.reset();
     SceneRegistry::Instance().Clear();
     game::RegisterScenes();
-    SceneRegistry::Instance().Register("HubStart", [](Scene& s) { scenes::BuildMainObject(s); });
     HarnessOptions options;
     options.assetRoot = SUNVALE_TEST_ASSETS;
-    if (!json.empty()) {
-      settings = ::testing::TempDir() + "rushhour-settings.json";
-      std::ofstream(settings) << json;
-      options.settingsFile = settings;
-    }
+    settingsFile = ::testing::TempDir() + "rushhour-refused.json";
+    std::ofstream(settingsFile) << json;
+    options.settingsFile = settingsFile;
     h = std::make_unique<TestHarness>(options);
-    if (!h->LoadScene("HubStart") || !h->LoadScene("RushHour", 3)) return false;
-    h->Step();
-    return game() != nullptr;
+    return !h->LoadScene("RushHour", 3);
   }
 
   static Controller* game() {
@@ -78,9 +74,6 @@ class RushHourTest : public ::testing::Test {
     for (const std::string& line : h->log()) n += line.find("RushHour: layout '") != std::string::npos ? 1 : 0;
     return n;
   }
-
-  std::unique_ptr<TestHarness> h;
-  std::string settings;
 };
 
 TEST_F(RushHourTest, AVehicleNeverPassesThroughAnotherOrOffTheBoard) {
@@ -226,7 +219,7 @@ TEST_F(RushHourTest, TheLastSolveWinsAndALateNextOrExitChangesNothing) {
 }
 
 TEST_F(RushHourTest, APoolOfOneLayoutIsRefusedAndTwoTakeTurns) {
-  EXPECT_FALSE(Open(R"({"rushhour": {"easyLevels": ["two"]}})"));
+  EXPECT_TRUE(Refused(R"({"rushhour": {"easyLevels": ["two"]}})"));
   EXPECT_TRUE(h->HasLog("the easy pool needs at least two layouts"));
 
   ASSERT_TRUE(Open(R"({"rushhour": {"easyLevels": ["two", "roof"]}})"));

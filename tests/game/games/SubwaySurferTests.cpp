@@ -15,15 +15,17 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
-#include "game/frame/Main.h"
 #include "game/games/action/SubwaySurfer/Controller.h"
 #include "game/games/action/SubwaySurfer/PlayerController.h"
 #include "game/games/action/SubwaySurfer/StampedeController.h"
+#include "game/progress/Main.h"
+#include "game/progress/Wallet.h"
 #include "game/progress/WalletBuilder.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/services/ManagerSound.h"
 #include "game/services/Parallax.h"
+#include "tests/game/games/GameSceneTest.h"
 
 using namespace engine;
 using SubwaySurfer::Controller;
@@ -33,32 +35,14 @@ namespace {
 
 constexpr float kLane = 1.2f;  // the scene's lane spacing
 
-class SubwaySurferTest : public ::testing::Test {
+class SubwaySurferTest : public GameSceneTest {
  protected:
   // No charges or radishes of their own unless a test asks: the tests bring their dinosaurs.
   static constexpr const char* kQuiet = R"({"subwaysurfer": {"firstCharge": 1000, "radishMax": 1000)";
 
   void SetUp() override { Open(std::string(kQuiet) + "}}"); }
-  void TearDown() override {
-    h.reset();
-    if (!settings.empty()) std::remove(settings.c_str());
-    SceneRegistry::Instance().Clear();
-  }
   void Open(const std::string& json) {
-    h.reset();
-    SceneRegistry::Instance().Clear();
-    game::RegisterScenes();
-    SceneRegistry::Instance().Register("HubStart",
-                                       [](Scene& s) { BuildWallet(&scenes::BuildMainObject(s).transform()); });
-    HarnessOptions options;
-    options.assetRoot = SUNVALE_TEST_ASSETS;
-    settings = ::testing::TempDir() + "subwaysurfer-settings.json";
-    std::ofstream(settings) << json;
-    options.settingsFile = settings;
-    h = std::make_unique<TestHarness>(options);
-    ASSERT_TRUE(h->LoadScene("HubStart"));
-    ASSERT_TRUE(h->LoadScene("SubwaySurfer")) << h->lastError();
-    h->Step();
+    OpenGame("SubwaySurfer", json);
     ASSERT_NE(game(), nullptr);
   }
   // Taps the count-down's button and waits for "GO!".
@@ -98,16 +82,13 @@ class SubwaySurferTest : public ::testing::Test {
     return dino;
   }
   int Effects(const Controller::Clip& clip) const {
-    return static_cast<int>(std::count_if(ManagerSound::EffectsL.begin(), ManagerSound::EffectsL.end(),
+    return static_cast<int>(std::count_if(ManagerSound::EffectsL().begin(), ManagerSound::EffectsL().end(),
                                           [&](auto& s) { return s && s->clip == clip; }));
   }
   int LogCount(const std::string& text) const {
     return static_cast<int>(std::count_if(h->log().begin(), h->log().end(),
                                           [&](const std::string& l) { return l.find(text) != std::string::npos; }));
   }
-
-  std::unique_ptr<TestHarness> h;
-  std::string settings;
 };
 
 TEST_F(SubwaySurferTest, ASwipePastTheThresholdChangesOneLaneAndAWobbleNone) {
@@ -209,6 +190,9 @@ TEST_F(SubwaySurferTest, TheThirdHitLosesKindlyAndLaterHitsFindNoHeartLeft) {
 }
 
 TEST_F(SubwaySurferTest, ARadishInTheHerosLaneBurstsIntoCoinsOnce) {
+  BuildWallet();  // the start-up scene's: it bursts the coins
+  h->Step();
+  ASSERT_NE(Wallet::instance().get(), nullptr);
   Go();
   Controller& c = *game();
   Main* main = Main::Instance();

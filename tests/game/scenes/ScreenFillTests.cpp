@@ -66,7 +66,9 @@ const Case kScenes[] = {
     {"Orrin&Sprocket", Shown::Alone},
     {"ParentalControl", Shown::OverMenu},
     {"Playground", Shown::Alone},
+    {"RushHour", Shown::Alone},
     {"Stickers", Shown::Alone},
+    {"SubwaySurfer", Shown::Alone},
     {"Tetris", Shown::Alone},
     {"Tic-Tac-Toe", Shown::Alone},
     {"Transition", Shown::Covering},
@@ -302,6 +304,9 @@ const Reach kReaches[] = {
     {{"MazeCatch", Shown::Alone}, {"Maze", "Hero", "Box"}, false},
     // The play button, the ball board with its holes, and the launcher a ball leaves.
     {{"DinoRace", Shown::Alone}, {"PlayButton", "Board", "Hole0", "Hole1", "Hole2", "Launcher"}, false},
+    // The start layout's cars; the lane runner's swipes work anywhere, after its play button.
+    {{"RushHour", Shown::Alone}, {"HeroCar", "CarA"}, true},
+    {{"SubwaySurfer", Shown::Alone}, {"PlayButton", "Orrin"}, true},
     {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton", "VideoRewardButton"}, true},
     {{"Transition", Shown::Covering}, {"Spinner"}, true, 1.2f},
 };

@@ -6,13 +6,13 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "game/ads/AdsManager.h"
-#include "game/frame/Main.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
 #include "game/games/action/RushHour/Exit.h"
 #include "game/games/action/RushHour/RushHourDrag.h"
+#include "game/progress/Main.h"
 #include "game/progress/ProgressBar.h"
 #include "game/progress/Wallet.h"
-#include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
 
 using namespace engine;
@@ -30,8 +30,7 @@ Vector3 ScreenPoint(Vector3 world) {
 }  // namespace
 
 void Controller::Awake() {
-  RushHourDrag::cc = Handle<Controller>(this);
-  Exit::cc = Handle<Controller>(this);
+  RushHourDrag::cc() = Handle<Controller>(this);  // the exit reaches it the same way
 }
 
 void Controller::Start2() {
@@ -117,7 +116,7 @@ void Controller::LevelCompleted() {
   if (Hand* h = hand.get()) h->gameObject().SetActive(false);
   newLevel = true;
   Next();
-  if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosion(50);
+  if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosion(50);
   if (ProgressBar* b = bar.get()) b->SetAmount(static_cast<float>(currentLevel) / static_cast<float>(iterations));
 }
 

@@ -17,7 +17,7 @@ void Exit::OnTriggerEnter2D(Collider2D& other) {
   GameObject& car = other.gameObject();
   if (used || !car.CompareTag(RushHourDrag::kHeroTag)) return;
   used = true;
-  if (Controller* c = cc.get()) c->LevelCompleted();
+  if (Controller* c = cc().get()) c->LevelCompleted();
   if (auto* drag = car.GetComponent<RushHourDrag>()) drag->Leave();
   StartRoutine(DriveOut(Handle<GameObject>(car)));
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "game/services/RunHandle.h"
 
 namespace RushHour {
 
@@ -15,7 +16,7 @@ class Controller;
 
 class Exit : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller wakes
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set when the controller wakes
 
   // Scene data.
   engine::Handle<engine::SkeletonAnimation> character;  // "run"

@@ -33,7 +33,7 @@ void RushHourDrag::SetMoving(bool moving) {
 }
 
 void RushHourDrag::OnPointerDown(const PointerEventData& data) {
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   if (!c || !c->Grab(*this)) return;
   if (SkeletonAnimation* d = driver.get()) {
     d->SetAnimation(0, "action", false);
@@ -49,13 +49,13 @@ void RushHourDrag::OnPointerDown(const PointerEventData& data) {
 }
 
 void RushHourDrag::OnPointerUp(const PointerEventData& data) {
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   if (!isDragging || data.pointerId != pointerId || !c || c->newLevel) return;
   Release(data.worldPosition);
 }
 
 void RushHourDrag::Update() {
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   Rigidbody2D* b = body();
   if (!c || !b || !b->simulated()) return;
   if (!isDragging || c->newLevel) {
@@ -86,7 +86,7 @@ void RushHourDrag::MoveTowards(Vector2 target) {
 }
 
 bool RushHourDrag::Fits(Vector3 point) const {
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   if (!c || c->cellSize <= 0) return false;
   const float centre = canX ? point.x : point.y;
   const float low = canX ? c->boardMin.x : c->boardMin.y, high = canX ? c->boardMax.x : c->boardMax.y;
@@ -100,7 +100,7 @@ bool RushHourDrag::Fits(Vector3 point) const {
 void RushHourDrag::Release(Vector2 touch) {
   isDragging = false;
   endPos = touch + offset;
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   if (!c) return;
   const Vector3 target = c->GetClosestCell({endPos.x, endPos.y, 0}, [this](Vector3 p) { return Fits(p); });
   slide_ = StartRoutine(Slide({target.x, target.y}));
@@ -112,7 +112,7 @@ Routine RushHourDrag::Slide(Vector2 target) {
   Rigidbody2D* b = body();
   if (!b) co_return;
   const Vector2 from = b->position();
-  const float time = cc ? cc->carSpeed : 0;
+  const float time = cc() ? cc()->carSpeed : 0;
   for (float t = 0; t < time; t += Time::deltaTime) {
     self->MoveTowards(from + (target - from) * (t / time));
     co_await NextFrame{};
@@ -126,14 +126,14 @@ Routine RushHourDrag::Slide(Vector2 target) {
   co_await NextFrame{};
   self->SetMoving(false);
   if (SkeletonAnimation* d = self->driver.get()) d->SetAnimation(0, "idle", true);
-  if (Controller* c = cc.get()) c->Settled(*self);
+  if (Controller* c = cc().get()) c->Settled(*self);
 }
 
 void RushHourDrag::Leave() {
   isDragging = false;
   StopRoutine(slide_);
   if (Rigidbody2D* b = body()) b->SetSimulated(false);
-  if (Controller* c = cc.get()) c->Settled(*this);
+  if (Controller* c = cc().get()) c->Settled(*this);
 }
 
 }  // namespace RushHour

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "game/services/RunHandle.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -20,7 +21,7 @@ class Controller;
 
 class RushHourDrag : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller wakes
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set when the controller wakes
   static constexpr const char* kHeroTag = "Player";
 
   // Scene data.

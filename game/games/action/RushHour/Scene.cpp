@@ -15,6 +15,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/frame/Hand.h"
+#include "game/frame/HandBuilder.h"
 #include "game/games/action/RushHour/Controller.h"
 #include "game/games/action/RushHour/Exit.h"
 #include "game/games/action/RushHour/LayoutBook.h"
@@ -22,8 +24,6 @@
 #include "game/games/action/RushHour/Solver.h"
 #include "game/progress/ProgressBar.h"
 #include "game/progress/ProgressBarBuilder.h"
-#include "game/services/Hand.h"
-#include "game/services/HandBuilder.h"
 
 using namespace engine;
 

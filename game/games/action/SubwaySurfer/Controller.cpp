@@ -12,15 +12,15 @@
 #include "engine/render/Camera.h"
 #include "game/ads/AdsManager.h"
 #include "game/frame/CountDown.h"
-#include "game/frame/Main.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
-#include "game/frame/Routines.h"
 #include "game/games/action/SubwaySurfer/PlayerController.h"
+#include "game/progress/Main.h"
 #include "game/progress/ProgressBar.h"
-#include "game/services/Hand.h"
 #include "game/services/ManagerSound.h"
 #include "game/services/ObjectMove.h"
 #include "game/services/Parallax.h"
+#include "game/services/Routines.h"
 
 using namespace engine;
 
@@ -50,13 +50,13 @@ std::string Seconds2(double s) {
 
 }  // namespace
 
-void Controller::Awake() { PlayerController::cc = Handle<Controller>(this); }
+void Controller::Awake() { PlayerController::cc() = Handle<Controller>(this); }
 
-void Controller::OnDestroy() { CountDown::OnGameStart.RemoveOwner(this); }
+void Controller::OnDestroy() { CountDown::OnGameStart().RemoveOwner(this); }
 
 void Controller::Start2() {
-  CountDown::OnGameStart.RemoveOwner(this);
-  CountDown::OnGameStart.Add(this, [this] { StartGame(); });
+  CountDown::OnGameStart().RemoveOwner(this);
+  CountDown::OnGameStart().Add(this, [this] { StartGame(); });
   if (SkeletonAnimation* hero = player.get()) {
     hero->onEvent.Add([self = Handle<Controller>(this)](TrackEntry&, const SkeletonEvent& e) {
       if (Controller* c = self.get()) c->OnEvent(e.name);

@@ -16,7 +16,7 @@ namespace SubwaySurfer {
 void PlayerController::Start() { initialX = transform().position().x; }
 
 void PlayerController::OnTriggerEnter2D(Collider2D& other) {
-  Controller* c = cc.get();
+  Controller* c = cc().get();
   if (inmortal || !c || c->gameFinished) return;
   GameObject& thing = other.gameObject();
   if (thing.CompareTag(kEnemyTag)) {
@@ -29,7 +29,7 @@ void PlayerController::OnTriggerEnter2D(Collider2D& other) {
     // the same step (or another collider of the hero's) finds nothing to take.
     if (!other.enabled()) return;
     other.SetEnabled(false);
-    if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosion(50, thing.transform().position(), true);
+    if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosion(50, thing.transform().position(), true);
     Destroy(thing);
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "game/services/RunHandle.h"
 
 namespace SubwaySurfer {
 
@@ -14,7 +15,7 @@ class Controller;
 
 class PlayerController : public engine::Component {
  public:
-  static inline engine::Handle<Controller> cc;  // set when the controller wakes
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }  // set when the controller wakes
   static constexpr const char* kEnemyTag = "Enemy";
   static constexpr const char* kPickupTag = "SmallDino";
 
