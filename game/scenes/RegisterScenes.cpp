@@ -2,6 +2,7 @@
 
 #include "game/games/action/DinoRace/Scene.h"
 #include "game/games/action/MazeCatch/Scene.h"
+#include "game/games/care/Dentist/Scene.h"
 #include "game/games/puzzle/Counting/Scene.h"
 #include "game/games/puzzle/Memory/Scene.h"
 #include "game/games/puzzle/Operations/Scene.h"
@@ -38,6 +39,7 @@ void RegisterScenes() {
   Memory::RegisterScene();
   MazeCatch::RegisterScene();
   DinoRace::RegisterScene();
+  Dentist::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

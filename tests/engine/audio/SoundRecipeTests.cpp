@@ -46,6 +46,16 @@ const Expected kSounds[] = {
     {"music_game", 16.0, true},
     {"tetris_put", 0.3, false},
     {"memory_flip", 0.25, false},
+    {"dentist_tweezers", 0.45, false},
+    {"dentist_scraper", 1.2, true},
+    {"dentist_brush", 1.0, true},
+    {"dentist_scanner", 1.4, false},
+    {"dentist_drill", 1.0, true},
+    {"dentist_water", 1.0, true},
+    {"dentist_paste", 0.5, false},
+    {"dentist_laser", 1.0, true},
+    {"dentist_polish", 1.0, true},
+    {"dentist_germ", 0.6, false},
 };
 
 struct Channels {
