@@ -7,6 +7,7 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Settings.h"
@@ -32,6 +33,8 @@ const char* const kNarrations[Controller::kNarrations] = {
 const float kTempNarrations[Controller::kNarrations] = {4.2f, 4.2f, 3.4f, 3.0f, 2.6f, 3.8f,
                                                         3.0f, 3.0f, 3.0f, 3.8f, 3.8f};
 
+constexpr float kDefaultOpeningTime = 7;
+constexpr float kDefaultChairTime = 4;
 constexpr float kDefaultCleanTime = 3;
 constexpr float kDefaultSecondPhaseTime = 4;
 constexpr float kDefaultScannerTime = 10;
@@ -55,6 +58,22 @@ const Rect kBigToothArea{-2.5f, -3.1f, 5.0f, 5.9f};
 const Vector3 kCloseFeet{-0.2f, -3.55f, 0};
 constexpr float kCloseScale = 1.65f;
 
+// The waits after the lines: the shipped ones, or as many numbers from the
+// settings (a list of another length is refused with a warning).
+std::vector<float> NarrationWaits() {
+  std::vector<float> waits(std::begin(kTempNarrations), std::end(kTempNarrations));
+  const nlohmann::json* asked = Settings::Find("dentist.tempNarrations");
+  if (!asked) return waits;
+  if (!asked->is_array() || asked->size() != waits.size()) {
+    Log::Warning("Dentist: dentist.tempNarrations needs " + std::to_string(waits.size()) +
+                 " numbers; keeping the shipped waits");
+    return waits;
+  }
+  for (size_t i = 0; i < waits.size(); ++i)
+    if ((*asked)[i].is_number()) waits[i] = (*asked)[i].get<float>();
+  return waits;
+}
+
 void Build(Scene& scene) {
   GameObject& cam = scene.CreateObject("Main Camera");
   cam.tag = "MainCamera";
@@ -72,13 +91,15 @@ void Build(Scene& scene) {
   controller.instructionSound = AudioClip::Load("Narrations/en/dentist_instruction");
   controller.backgroundSound = AudioClip::Load("sound/music_game");
   controller.cam = Handle<Camera>(camera);
+  controller.openingTime = static_cast<float>(Settings::Number("dentist.openingTime", kDefaultOpeningTime));
+  controller.chairTime = static_cast<float>(Settings::Number("dentist.chairTime", kDefaultChairTime));
   controller.cleanTime = static_cast<float>(Settings::Number("dentist.cleanTime", kDefaultCleanTime));
   controller.secondPhaseTime = static_cast<float>(Settings::Number("dentist.secondPhaseTime", kDefaultSecondPhaseTime));
   controller.scannerTime = static_cast<float>(Settings::Number("dentist.scannerTime", kDefaultScannerTime));
   controller.minDistance = static_cast<float>(Settings::Number("dentist.minDistance", kDefaultMinDistance));
   for (const char* line : kNarrations)
     controller.narrations.push_back(AudioClip::Load(std::string("Narrations/en/") + line));
-  controller.tempNarrations.assign(std::begin(kTempNarrations), std::end(kTempNarrations));
+  controller.tempNarrations = NarrationWaits();
   controller.bacteriaSound = AudioClip::Load("sound/dentist_germ");
   controller.velocityHand = kHandSpeed;
   controller.handPositions = AroundSmallTooth();
