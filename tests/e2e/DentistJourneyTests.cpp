@@ -59,12 +59,24 @@ TEST_P(DentistJourney, FromLilasHubThroughTheVisitToTheFinishScreenWithItsSticke
     "tempNarrations": [0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3]}})";
   HarnessOptions options;
   options.assetRoot = SUNVALE_TEST_ASSETS;
-  options.locale = language;
+  // A device in Latin-American Spanish is a Spanish one of the Americas; an Italian device starts in
+  // English, so the language screen chooses Italian.
+  options.locale = language == "la" ? "es-MX" : language == "it" ? "it-IT" : language;
   options.settingsFile = settings_.string();
   TestHarness h(options);
   ASSERT_TRUE(h.LoadScene("Boot"));
   ASSERT_TRUE(h.RunUntil([] { return Active("Menu"); }, 30));
   h.RunSeconds(1.5);
+  if (language == "it") {
+    ASSERT_TRUE(h.Tap("LanguageButton"));
+    ASSERT_TRUE(h.RunUntil([] { return Shown("it"); }, 5));
+    h.RunSeconds(1);
+    ASSERT_TRUE(h.Tap("it"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.HasLog("Language changed to: it"); }, 5));
+    h.RunSeconds(1);
+    ASSERT_TRUE(h.RunUntil([] { return Active("Menu") && Shown("Lila"); }, 10));
+    h.RunSeconds(1.5);
+  }
   ASSERT_TRUE(h.Tap("Lila"));
   ASSERT_TRUE(h.RunUntil([] { return Active("Lila&Nutmeg"); }, 10));
   h.RunSeconds(1.5);

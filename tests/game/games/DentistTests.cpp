@@ -16,6 +16,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Device.h"
 #include "game/frame/FadeBuilder.h"
@@ -169,6 +171,33 @@ TEST_F(DentistTest, AToolLetGoOutsideTheMouthGoesBackToItsPlaceAndStaysWhereLetG
     EXPECT_NEAR(ToolAt().y, expected.y, 2);
     EXPECT_FALSE(c().dragging);
   }
+}
+
+TEST_F(DentistTest, OneFingerHoldsAToolASecondOnItChangesNothing) {
+  Open(kShortWaits);
+  ReachTool(Controller::SARRO);
+  auto finger = [](InputEvent::Type type, int id, Vector2 at) {
+    InputSystem::Current()->Push(InputEvent::Pointer(type, id, at));  // the harness window is the design size
+  };
+  const Vector2 tool = ToolAt();
+  finger(InputEvent::Type::PointerDown, 0, tool);
+  h->Step();
+  finger(InputEvent::Type::PointerDown, 1, tool);
+  h->Step();
+  for (int i = 1; i <= 10; ++i) {
+    finger(InputEvent::Type::PointerMove, 0, tool + Vector2{-20.0f * static_cast<float>(i), 0});
+    finger(InputEvent::Type::PointerMove, 1, tool + Vector2{0, 20.0f * static_cast<float>(i)});
+    h->Step();
+  }
+  h->Step();
+  EXPECT_NEAR(ToolAt().x, tool.x - 200, 2);  // with the first finger only
+  EXPECT_NEAR(ToolAt().y, tool.y, 2);
+  finger(InputEvent::Type::PointerUp, 1, tool + Vector2{0, 200});
+  h->Step(2);
+  EXPECT_TRUE(c().dragging);
+  finger(InputEvent::Type::PointerUp, 0, tool + Vector2{-200, 0});
+  h->Step(2);
+  EXPECT_FALSE(c().dragging);
 }
 
 // ---- the scan
