@@ -13,6 +13,7 @@
 #include "engine/app/EngineHost.h"
 #include "engine/app/TestHarness.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -99,6 +100,20 @@ class DentistTest : public ::testing::Test {
   std::unique_ptr<DentistChild> child;
   std::filesystem::path settings_;
 };
+
+// Each burst belongs to the phase whose tool came out last before it.
+std::map<int, std::vector<int>> StarsByPhase(const std::vector<std::string>& log) {
+  std::map<int, std::vector<int>> stars;
+  int phase = -1;
+  for (const std::string& line : log) {
+    const auto at = line.find("Dentist: ");
+    if (at == std::string::npos) continue;
+    const std::string what = line.substr(at + 9);
+    if (what.rfind("phase ", 0) == 0) phase = std::stoi(what.substr(6));
+    if (what.find(" stars") != std::string::npos) stars[phase].push_back(std::stoi(what));
+  }
+  return stars;
+}
 
 // ---- rubbing
 
@@ -271,16 +286,7 @@ TEST_F(DentistTest, TheVisitEndsWonWithEachPhasesStarsAndItsToolsWork) {
   EXPECT_TRUE(c().victory);
   EXPECT_TRUE(h->HasLog("Level End (won)"));
 
-  // Each burst belongs to the phase whose tool came out last before it.
-  std::map<int, std::vector<int>> stars;
-  int phase = -1;
-  for (const std::string& line : h->log()) {
-    const auto at = line.find("Dentist: ");
-    if (at == std::string::npos) continue;
-    const std::string what = line.substr(at + 9);
-    if (what.rfind("phase ", 0) == 0) phase = std::stoi(what.substr(6));
-    if (what.find(" stars") != std::string::npos) stars[phase].push_back(std::stoi(what));
-  }
+  const auto stars = StarsByPhase(h->log());
 
   const std::map<int, std::vector<int>> expected = {
       {Controller::RESTOS, {10, 10, 10}},
@@ -311,6 +317,56 @@ TEST_F(DentistTest, TheVisitEndsWonWithEachPhasesStarsAndItsToolsWork) {
     const Color white = tooth->sprite->color;
     EXPECT_GT(white.r + white.g + white.b, 2.98f);
   }
+}
+
+TEST_F(DentistTest, AWildChildStillFinishesTheVisitAndNothingCountsTwice) {
+  Open(std::string(kShortWaits) + kQuickWork);
+  // Anywhere below the top bar (its back button would leave the game, as it should).
+  auto any = [] { return Vector2{Random::Range(0.0f, 1334.0f), Random::Range(150.0f, 750.0f)}; };
+  auto finger = [](InputEvent::Type type, int id, Vector2 at) {
+    InputSystem::Current()->Push(InputEvent::Pointer(type, id, at));
+  };
+  // Between the child's own gestures: taps anywhere, drags, holds let go elsewhere, a second finger.
+  auto wild = [&] {
+    switch (Random::Range(0, 5)) {
+      case 0: h->Tap(any()); break;
+      case 1: h->Drag(any(), any(), Random::Range(0.05f, 0.4f)); break;
+      case 2:
+        h->Press(any());
+        h->Step(Random::Range(2, 20));
+        h->Release(any());
+        break;
+      case 3: {
+        const Vector2 a = any(), b = any();
+        finger(InputEvent::Type::PointerDown, 1, a);
+        h->Step(Random::Range(1, 10));
+        finger(InputEvent::Type::PointerMove, 1, b);
+        h->Step();
+        finger(InputEvent::Type::PointerUp, 1, b);
+        h->Step();
+        break;
+      }
+      default: h->Step(Random::Range(1, 20)); break;
+    }
+  };
+  const double deadline = Time::realtimeAsDouble + 400;
+  while (!c().gameFinished && Time::realtimeAsDouble < deadline) {
+    if (Random::Range(0, 100) < 30)
+      wild();
+    else
+      child->Act();
+  }
+  ASSERT_TRUE(c().gameFinished) << "stuck in phase " << c().currPhase;
+  EXPECT_TRUE(c().victory);
+  for (const std::string& line : h->log()) EXPECT_EQ(line.rfind("[error] ", 0), std::string::npos) << line;
+  const auto stars = StarsByPhase(h->log());
+  EXPECT_EQ(stars.at(Controller::RESTOS).size(), c().allRestos.size());
+  EXPECT_EQ(stars.at(Controller::SARRO).size(), c().sarro.size());
+  EXPECT_EQ(stars.at(Controller::BRUSH).size(), c().dirties.size());
+  EXPECT_EQ(stars.at(Controller::TALADRO), (std::vector<int>{5, 5, 5, 5, 15}));
+  EXPECT_EQ(stars.at(Controller::LASER), (std::vector<int>{5, 15}));
+  EXPECT_EQ(stars.at(Controller::PULIR), (std::vector<int>{15, 15}));
+  EXPECT_EQ(Count("Level End (won)"), 1);
 }
 
 TEST_F(DentistTest, TheHandTracesOnlyTheEnlargedToothsOwnPath) {

@@ -29,7 +29,7 @@ const Vector3 kCariesOnTooth{0.06f, -0.08f, 0};  // a little below the middle of
 constexpr float kGapX[3] = {-1.1f, 0, 1.1f};
 constexpr float kUpperGapY = 0.3f, kLowerGapY = -0.5f;
 const char* const kLeftovers[] = {"leftover_radish.svg", "leftover_leaf.svg", "leftover_cracker.svg"};
-const Vector3 kTrayAt{-3.8f, -2.62f, 0};
+const Vector3 kTrayAt{-3.7f, -2.62f, 0};
 const Vector2 kTrayArea{2.4f, 1.3f};
 // The opening's mask; the mouth is drawn 600 x 375 around its centre.
 const Vector3 kOpeningCentre{0, 0.02f, 0};

@@ -56,7 +56,7 @@ inline constexpr float kToothX[4] = {-1.65f, -0.55f, 0.55f, 1.65f};
 inline constexpr float kUpperY = 0.72f, kLowerY = -0.95f;
 inline constexpr int kTeeth = 8;
 // Where a tool rests, tip first, and where the tools of the mouth come from.
-inline const engine::Vector3 kToolRest{3.0f, -1.9f, 0};
+inline const engine::Vector3 kToolRest{2.8f, -1.9f, 0};
 // The enlarged teeth: one view apart on their holder.
 inline constexpr int kBigTeeth = 2;
 inline constexpr float kBigToothSpacing = 12;
