@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
-#include "game/frame/Main.h"
+#include "game/progress/Main.h"
 #include "game/games/care/Dentist/Controller.h"
 #include "game/progress/UserFile.h"
 #include "game/scenes/RegisterScenes.h"

@@ -12,7 +12,7 @@
 #include "game/games/care/Dentist/ToolsMovement.h"
 #include "game/games/care/Dentist/Tooth.h"
 #include "game/games/care/Dentist/WhiteHoleArea.h"
-#include "game/services/Hand.h"
+#include "game/frame/Hand.h"
 
 using namespace engine;
 using Dentist::Controller;

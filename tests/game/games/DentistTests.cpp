@@ -32,7 +32,7 @@
 #include "game/progress/WalletBuilder.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
-#include "game/services/Hand.h"
+#include "game/frame/Hand.h"
 #include "tests/game/games/DentistChild.h"
 
 using namespace engine;

@@ -12,8 +12,8 @@
 #include "engine/input/PointerSpaces.h"
 #include "engine/platform/Device.h"
 #include "game/ads/AdsManager.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
-#include "game/frame/Utils.h"
 #include "game/games/care/Dentist/Bacteria.h"
 #include "game/games/care/Dentist/BigTooth.h"
 #include "game/games/care/Dentist/Clean.h"
@@ -23,7 +23,7 @@
 #include "game/games/care/Dentist/Tooth.h"
 #include "game/games/care/Dentist/WhiteHoleArea.h"
 #include "game/progress/Wallet.h"
-#include "game/services/Hand.h"
+#include "game/services/Utils.h"
 
 using namespace engine;
 
@@ -44,13 +44,13 @@ T* At(const std::vector<Handle<T>>& list, int i) {
 }  // namespace
 
 void Controller::Awake() {
-  cc = Handle<Controller>(this);
+  cc() = Handle<Controller>(this);
   if (!cam) cam = Handle<Camera>(Camera::main());
 }
 
 void Controller::OnDestroy() {
   if (ManagerSoundSource* s = source.get()) s->Stop(0);
-  if (cc == this) cc = {};
+  if (engine::Runtime::TryCurrent() && cc() == this) cc() = {};
 }
 
 void Controller::Start2() { StartRoutine(StartDelay()); }
@@ -260,7 +260,7 @@ void Controller::StopAudios() {
 
 void Controller::Stars(int n, Vector3 at) {
   Log::Info("Dentist: " + std::to_string(n) + " stars");
-  if (Wallet* wallet = Wallet::instance.get()) wallet->StarsExplosion(n, at, true);
+  if (Wallet* wallet = Wallet::instance().get()) wallet->StarsExplosion(n, at, true);
 }
 
 void Controller::Stars(int n) { Stars(n, transform().position()); }

@@ -10,7 +10,7 @@
 //
 // The phase value is also the index of its tool in Tools, of its working
 // sound in toolAudios and of its effect in toolsParticles. Every tooth, tool,
-// tray and target reaches the controller through `cc`.
+// tray and target reaches the controller through `cc()`.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +28,7 @@
 #include "game/frame/Level.h"
 #include "game/services/ManagerSound.h"
 #include "game/services/Pair.h"
+#include "game/services/RunHandle.h"
 
 class Hand;
 
@@ -43,8 +44,9 @@ class WhiteHoleArea;
 
 class Controller : public Level {
  public:
-  static inline engine::Handle<Controller> cc;
-  static Controller* GetController() { return cc.get(); }
+  // The run's controller: every tooth, tool and target reaches it here.
+  static engine::Handle<Controller>& cc() { return Lumora::RunHandle<Controller>(); }
+  static Controller* GetController() { return cc().get(); }
 
   // The phases in their order; a phase's value indexes its tool, sound and effect.
   enum Phases : int { RESTOS = 0, SARRO, BRUSH, RADIOGRAPHY, TALADRO, PISTOLA, PASTE, LASER, PULIR };

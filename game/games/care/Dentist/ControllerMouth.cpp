@@ -5,12 +5,12 @@
 
 #include "engine/core/Time.h"
 #include "game/frame/Fade.h"
-#include "game/frame/Main.h"
 #include "game/games/care/Dentist/Clean.h"
 #include "game/games/care/Dentist/Controller.h"
 #include "game/games/care/Dentist/PieceDirty.h"
 #include "game/games/care/Dentist/ToolsMovement.h"
 #include "game/games/care/Dentist/Tooth.h"
+#include "game/progress/Main.h"
 
 using namespace engine;
 

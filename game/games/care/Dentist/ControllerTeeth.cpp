@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/frame/Hand.h"
 #include "game/games/care/Dentist/Bacteria.h"
 #include "game/games/care/Dentist/BigTooth.h"
 #include "game/games/care/Dentist/Clean.h"
@@ -13,7 +14,6 @@
 #include "game/games/care/Dentist/PasteDot.h"
 #include "game/games/care/Dentist/ToolsMovement.h"
 #include "game/games/care/Dentist/WhiteHoleArea.h"
-#include "game/services/Hand.h"
 
 using namespace engine;
 

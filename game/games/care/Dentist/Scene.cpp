@@ -13,9 +13,9 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/frame/HandBuilder.h"
 #include "game/games/care/Dentist/Controller.h"
 #include "game/games/care/Dentist/SceneParts.h"
-#include "game/services/HandBuilder.h"
 
 using namespace engine;
 

@@ -10,12 +10,12 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/drawables/SpriteMask.h"
-#include "game/frame/Utils.h"
 #include "game/games/care/Dentist/Bandeja.h"
 #include "game/games/care/Dentist/Controller.h"
 #include "game/games/care/Dentist/PieceDirty.h"
 #include "game/games/care/Dentist/SceneParts.h"
 #include "game/games/care/Dentist/Tooth.h"
+#include "game/services/Utils.h"
 
 using namespace engine;
 

@@ -60,7 +60,7 @@ void BuildTools(Scene& scene, Controller& controller) {
     auto& body = go.AddComponent<Rigidbody2D>();
     body.SetBodyType(RigidbodyType2D::Kinematic);
     const Vector2 size = def.size / 100;
-    auto& grab = go.AddComponent<BoxCollider2D>(Vector2{size.x + 0.2f, std::max(size.y + 0.2f, kMinGrab)});
+    auto& grab = go.AddComponent<BoxCollider2D>(Vector2{size.x, std::max(size.y + 0.2f, kMinGrab)});
     grab.SetOffset({(def.size.x / 2 - def.tip.x) / 100, (def.tip.y - def.size.y / 2) / 100});
     grab.SetIsTrigger(true);
 
