@@ -22,6 +22,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Device.h"
 #include "game/frame/FadeBuilder.h"
+#include "game/frame/Hand.h"
 #include "game/games/care/Dentist/Bacteria.h"
 #include "game/games/care/Dentist/BigTooth.h"
 #include "game/games/care/Dentist/Controller.h"
@@ -32,7 +33,6 @@
 #include "game/progress/WalletBuilder.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
-#include "game/frame/Hand.h"
 #include "tests/game/games/DentistChild.h"
 
 using namespace engine;
@@ -55,8 +55,9 @@ class DentistTest : public ::testing::Test {
     std::filesystem::remove(settings_);
   }
 
-  // The scene after the start-up objects (Main, the fader, the wallet), with
-  // these "dentist" settings.
+  // The scene after the start-up objects, with these "dentist" settings. Unlike
+  // GameSceneTest's, they include the fader and the wallet: the scan ends in a
+  // white flash and the visit is told by its star bursts.
   void Open(const std::string& dentistSettings, double fixedDt = 1.0 / 60.0) {
     SceneRegistry::Instance().Clear();
     game::RegisterScenes();
