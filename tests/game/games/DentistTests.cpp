@@ -19,10 +19,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Key.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Device.h"
 #include "game/frame/FadeBuilder.h"
 #include "game/frame/Hand.h"
+#include "game/frame/ManagerScenes.h"
+#include "game/frame/Transition.h"
 #include "game/games/care/Dentist/Bacteria.h"
 #include "game/games/care/Dentist/BigTooth.h"
 #include "game/games/care/Dentist/Controller.h"
@@ -30,9 +33,12 @@
 #include "game/games/care/Dentist/ToolsMovement.h"
 #include "game/games/care/Dentist/Tooth.h"
 #include "game/games/care/Dentist/WhiteHoleArea.h"
+#include "game/progress/Main.h"
+#include "game/progress/ManagerUser.h"
 #include "game/progress/WalletBuilder.h"
 #include "game/scenes/MainObject.h"
 #include "game/scenes/RegisterScenes.h"
+#include "game/services/ManagerSound.h"
 #include "tests/game/games/DentistChild.h"
 
 using namespace engine;
@@ -66,6 +72,7 @@ class DentistTest : public ::testing::Test {
       BuildFade(s);
       BuildWallet(&main.transform());
     });
+    SceneRegistry::Instance().Register("Blank", [](Scene&) {});
     settings_ = std::filesystem::path(::testing::TempDir()) / "dentist-settings.json";
     std::ofstream(settings_) << "{\"dentist\": {" << dentistSettings << "}}";
     HarnessOptions options;
@@ -114,6 +121,34 @@ std::map<int, std::vector<int>> StarsByPhase(const std::vector<std::string>& log
     if (what.find(" stars") != std::string::npos) stars[phase].push_back(std::stoi(what));
   }
   return stars;
+}
+
+TEST_F(DentistTest, SpeaksItsLinesInEveryLanguageAndTheBackKeyLeadsToTheHub) {
+  Open(kShortWaits);
+  ManagerScenes::Initialize();
+  for (const std::string& code : Main::Languages) {
+    SCOPED_TRACE(code);
+    ManagerUser::ChangeLanguage(code);
+    ASSERT_TRUE(h->LoadScene("Blank"));  // so the visit begins anew
+    ASSERT_TRUE(h->LoadScene("Dentist")) << h->lastError();
+    h->Step();
+    ASSERT_FALSE(ManagerSound::NarrationsL().empty());
+    const ManagerSound::Sound& said = ManagerSound::NarrationsL().back();
+    ASSERT_TRUE(said && said->clip);
+    EXPECT_EQ(said->clip->name(), "dentist_instruction");
+    EXPECT_EQ(said->clip->assetName().rfind("Narrations/" + code + "/", 0), 0u) << said->clip->assetName();
+    for (const auto& line : c().narrations) {
+      const auto spoken = ManagerSound::FindNarration(line);
+      ASSERT_TRUE(spoken) << line->name();
+      EXPECT_EQ(spoken->assetName().rfind("Narrations/" + code + "/", 0), 0u) << spoken->assetName();
+      EXPECT_GT(spoken->length(), 0.5);  // spoken, not a silent clip
+    }
+  }
+  Transition::sceneToLoad() = "";
+  ASSERT_TRUE(h->Key(Key::Escape));
+  h->Step();
+  EXPECT_EQ(Transition::sceneToLoad(), "Lila&Nutmeg");
+  EXPECT_TRUE(ManagerSound::NarrationsL().empty());  // the visit fell silent first
 }
 
 // ---- rubbing
