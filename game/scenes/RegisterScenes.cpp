@@ -4,6 +4,7 @@
 #include "game/games/action/MazeCatch/Scene.h"
 #include "game/games/action/RushHour/Scene.h"
 #include "game/games/action/SubwaySurfer/Scene.h"
+#include "game/games/care/Dentist/Scene.h"
 #include "game/games/puzzle/Counting/Scene.h"
 #include "game/games/puzzle/Memory/Scene.h"
 #include "game/games/puzzle/Operations/Scene.h"
@@ -42,6 +43,7 @@ void RegisterScenes() {
   DinoRace::RegisterScene();
   RushHour::RegisterScene();
   SubwaySurfer::RegisterScene();
+  Dentist::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

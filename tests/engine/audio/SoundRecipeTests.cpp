@@ -53,6 +53,16 @@ const Expected kSounds[] = {
     {"subway_step_2", 0.16, false},
     {"subway_bump_1", 0.45, false},
     {"subway_bump_2", 0.5, false},
+    {"dentist_tweezers", 0.45, false},
+    {"dentist_scraper", 1.2, true},
+    {"dentist_brush", 1.0, true},
+    {"dentist_scanner", 1.4, false},
+    {"dentist_drill", 1.0, true},
+    {"dentist_water", 1.0, true},
+    {"dentist_paste", 0.5, false},
+    {"dentist_laser", 1.0, true},
+    {"dentist_polish", 1.0, true},
+    {"dentist_germ", 0.6, false},
 };
 
 struct Channels {

@@ -53,6 +53,7 @@ const Case kScenes[] = {
     {"Boot", Shown::Splash},
     {"Counting", Shown::Alone},
     {"Demo", Shown::Alone},
+    {"Dentist", Shown::Alone},
     {"Desplegable", Shown::TopBar},
     {"DinoRace", Shown::Alone},  // a game: alone, as its hub opens it
     {"FinishScreen", Shown::AfterPlay},
@@ -275,6 +276,7 @@ struct Reach {
   std::vector<std::string> targets;
   bool apart;         // no two targets overlap
   float turning = 0;  // seconds the targets are watched as they move (a spinner's turn)
+  float settle = 0;   // seconds the scene plays before its targets are there
 };
 const Reach kReaches[] = {
     {{"Menu", Shown::Alone},
@@ -307,6 +309,12 @@ const Reach kReaches[] = {
     // The start layout's cars; the lane runner's swipes work anywhere, after its play button.
     {{"RushHour", Shown::Alone}, {"HeroCar", "CarA"}, true},
     {{"SubwaySurfer", Shown::Alone}, {"PlayButton", "Orrin"}, true},
+    // The open mouth once the first tool has slid in: the tool, the tray, the leftovers and the outer teeth.
+    {{"Dentist", Shown::Alone},
+     {"Tweezers", "Tray", "Leftover0", "Leftover1", "Leftover2", "Tooth0", "Tooth3", "Tooth4", "Tooth7"},
+     false,
+     0,
+     12.5f},
     {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton", "VideoRewardButton"}, true},
     {{"Transition", Shown::Covering}, {"Spinner"}, true, 1.2f},
 };
@@ -325,6 +333,7 @@ TEST_P(TabletReach, WhatAChildTouchesLiesWholeOnTheScreen) {
     ASSERT_TRUE(h.RunUntil([] { return GameObject::Find("RewardButton") != nullptr; }, 10));
     h.RunSeconds(1);
   }
+  if (r.settle > 0) h.RunSeconds(r.settle);
   if (r.shown.shown == Shown::Covering) {
     // The cover fades out slowly enough to watch the whole turn.
     GameObject* root = GameObject::Find("Transition");

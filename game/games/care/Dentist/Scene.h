@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Dentist {
+// The game "Dentist".
+void RegisterScene();
+}  // namespace Dentist
