@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/frame/Hand.h"
 #include "game/games/care/Dentist/Bacteria.h"
 #include "game/games/care/Dentist/BigTooth.h"
 #include "game/games/care/Dentist/Clean.h"
@@ -12,7 +13,6 @@
 #include "game/games/care/Dentist/ToolsMovement.h"
 #include "game/games/care/Dentist/Tooth.h"
 #include "game/games/care/Dentist/WhiteHoleArea.h"
-#include "game/frame/Hand.h"
 
 using namespace engine;
 using Dentist::Controller;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,8 @@ class DentistTest : public ::testing::Test {
       BuildWallet(&main.transform());
     });
     SceneRegistry::Instance().Register("Blank", [](Scene&) {});
-    settings_ = std::filesystem::path(::testing::TempDir()) / "dentist-settings.json";
+    settings_ =
+        std::filesystem::path(::testing::TempDir()) / ("dentist-settings-" + std::to_string(getpid()) + ".json");
     std::ofstream(settings_) << "{\"dentist\": {" << dentistSettings << "}}";
     HarnessOptions options;
     options.assetRoot = SUNVALE_TEST_ASSETS;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -37,7 +38,7 @@ class GameSceneTest : public ::testing::Test {
     options.width = width;
     options.height = height;
     if (!settingsJson.empty()) {
-      settingsFile = ::testing::TempDir() + "game-scene-settings.json";
+      settingsFile = ::testing::TempDir() + "game-scene-settings-" + std::to_string(getpid()) + ".json";
       std::ofstream(settingsFile) << settingsJson;
       options.settingsFile = settingsFile;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -39,7 +40,7 @@ TEST(MemoryRounds, RoundsThatCannotBeDealtAreRefusedWhenTheSceneIsBuilt) {
       {R"({"memory": {"iterations": 5}})", "Memory: 4 card counts for 5 rounds"},
       {R"({"memory": {"levels": [4, 14, 8, 12]}})", "Memory: round 2 deals 14 cards; the board holds 12"},
   };
-  const std::string settings = ::testing::TempDir() + "memory-rounds.json";
+  const std::string settings = ::testing::TempDir() + "memory-rounds-" + std::to_string(getpid()) + ".json";
   for (const Case& k : cases) {
     SCOPED_TRACE(k.settings);
     SceneRegistry::Instance().Clear();

@@ -1,6 +1,7 @@
 // The traffic jam played through its real scene: dragging, blocking, snapping,
 // solving, the layout swap, and the end.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -45,7 +46,7 @@ class RushHourTest : public GameSceneTest {
     game::RegisterScenes();
     HarnessOptions options;
     options.assetRoot = SUNVALE_TEST_ASSETS;
-    settingsFile = ::testing::TempDir() + "rushhour-refused.json";
+    settingsFile = ::testing::TempDir() + "rushhour-refused-" + std::to_string(getpid()) + ".json";
     std::ofstream(settingsFile) << json;
     options.settingsFile = settingsFile;
     h = std::make_unique<TestHarness>(options);

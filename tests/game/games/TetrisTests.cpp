@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -125,7 +126,7 @@ TEST(TetrisLayouts, DataTheGameCannotPlayIsRefusedWithItsReason) {
 TEST(TetrisLayouts, MoreRoundsThanLayoutsIsRefusedWhenTheSceneIsBuilt) {
   SceneRegistry::Instance().Clear();
   game::RegisterScenes();
-  const std::string settings = ::testing::TempDir() + "tetris-rounds.json";
+  const std::string settings = ::testing::TempDir() + "tetris-rounds-" + std::to_string(getpid()) + ".json";
   std::ofstream(settings) << R"({"tetris": {"iterations": 12}})";
   HarnessOptions options;
   options.assetRoot = SUNVALE_TEST_ASSETS;
