@@ -5,6 +5,7 @@
 #include "game/games/action/RushHour/Scene.h"
 #include "game/games/action/SubwaySurfer/Scene.h"
 #include "game/games/care/Dentist/Scene.h"
+#include "game/games/care/Teeth/Scene.h"
 #include "game/games/puzzle/Counting/Scene.h"
 #include "game/games/puzzle/Memory/Scene.h"
 #include "game/games/puzzle/Operations/Scene.h"
@@ -44,6 +45,7 @@ void RegisterScenes() {
   RushHour::RegisterScene();
   SubwaySurfer::RegisterScene();
   Dentist::RegisterScene();
+  Teeth::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

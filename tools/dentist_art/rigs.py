@@ -4,7 +4,8 @@
   dentist's chair with the mouth wide open. A close-up is drawn again at its
   size rather than scaled up from his model sheet (whose 6 px outlines would
   be 27 px here); colours, crest, spots and face follow the sheet.
-- bacteria: a little germ with a cheeky grin, dizzy when the water hits it.
+- bacteria: a little germ with a cheeky grin, dizzy when the water hits it. Its
+  body's slot is "Bacteria", which tooth brushing fades.
 
 Parts are drawn on one sheet per rig (design pixels, y down); each part is
 cut out with its margin, and its place on the sheet gives its attachment's
@@ -267,14 +268,14 @@ def germ_rig():
         "slots": [
             {"name": "arm_l", "bone": "arm_l", "attachment": "arm"},
             {"name": "arm_r", "bone": "arm_r", "attachment": "arm"},
-            {"name": "body", "bone": "body", "attachment": "body"},
+            {"name": "Bacteria", "bone": "body", "attachment": "body"},
             {"name": "eyes", "bone": "face", "attachment": "eyes_open"},
             {"name": "mouth", "bone": "face", "attachment": "mouth_grin"},
         ],
         "attachments": {
             "arm_l": {"arm": dict(arm, scaleX=-1)},
             "arm_r": {"arm": dict(arm)},
-            "body": {"body": att("body", GERM)},
+            "Bacteria": {"body": att("body", GERM)},
             "eyes": {"eyes_open": att("eyes_open", face), "eyes_closed": att("eyes_closed", face),
                      "eyes_dizzy": att("eyes_dizzy", face)},
             "mouth": {"mouth_grin": att("mouth_grin", face), "mouth_o": att("mouth_o", face)},

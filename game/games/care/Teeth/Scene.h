@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Teeth {
+// The game "Teeth": brushing Nutmeg's teeth.
+void RegisterScene();
+}  // namespace Teeth
