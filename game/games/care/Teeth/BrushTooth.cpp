@@ -22,6 +22,7 @@ void BrushTooth::OnPointerDown(const PointerEventData& data) {
   clicked = true;
   pointer = data.pointerId;
   if (BoxCollider2D* area = col.get()) area->SetEnabled(false);
+  c->Glow(-1);
   const Vector3 at = transform().position();
   offset = {at.x - data.worldPosition.x, at.y - data.worldPosition.y, 0};
   if (isHose) {
@@ -56,6 +57,7 @@ void BrushTooth::Release() {
   Controller* c = Controller::GetController();
   if (c) {
     c->StopBrushing();
+    if (!c->gameFinished) c->Glow(c->currentLevel);
     if (!isHose)
       if (BoxCollider2D* head = c->brushCollider.get()) head->SetEnabled(false);
   }

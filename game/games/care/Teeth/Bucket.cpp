@@ -16,15 +16,22 @@ namespace Teeth {
 void Bucket::OnEnable() { initialX = transform().position().x; }
 
 void Bucket::OnPointerDown(const PointerEventData& data) {
-  const Controller* c = Controller::GetController();
+  Controller* c = Controller::GetController();
   if (!c || isDragging || c->currentLevel != TEETH_RINSE || c->gameFinished) return;
   offset = transform().position().x - data.worldPosition.x;
   pointer = data.pointerId;
   isDragging = true;
+  if (Controller* game = Controller::GetController()) game->Glow(-1);
 }
 
 void Bucket::OnPointerUp(const PointerEventData& data) {
-  if (data.pointerId == pointer) isDragging = false;
+  if (isDragging && data.pointerId == pointer) LetGo();
+}
+
+void Bucket::LetGo() {
+  isDragging = false;
+  // Let go short of the patient: it glows again to be taken.
+  if (Controller* c = Controller::GetController(); c && c->currentLevel == TEETH_RINSE) c->Glow(TEETH_RINSE);
 }
 
 void Bucket::Update() {
@@ -32,7 +39,7 @@ void Bucket::Update() {
   const InputSystem* input = InputSystem::Current();
   const PointerState* finger = input ? input->pointer(pointer) : nullptr;
   if (!finger || !finger->pressed) {
-    isDragging = false;
+    LetGo();
     return;
   }
   auto world = PointerSpaces::WindowToWorld(finger->position);

@@ -18,6 +18,9 @@ class Bucket : public engine::Component {
   void Update() override;
   void OnPointerDown(const engine::PointerEventData& data) override;
   void OnPointerUp(const engine::PointerEventData& data) override;
+
+ private:
+  void LetGo();
 };
 
 }  // namespace Teeth

@@ -105,7 +105,7 @@ class Controller : public Level {
   // Scene values of this build beyond the list above.
   float startDelay = 3;                              // seconds before the zoom and the tools
   float bucketHideOffset = 16;                       // the glass goes this far right to hide
-  float bucketReturnX = 2.5f;                        // where the glass comes back for the spit
+  float bucketReturnX = 1.6f;                        // where the glass comes back for the spit
   engine::Handle<engine::GameObject> brushTick, pasteTick;  // scene: the marks on the chosen places
   std::vector<engine::Handle<engine::GameObject>> glows;  // by step: the light behind what to take
   engine::Handle<engine::ParticleSystem> spitDrops;  // scene: water from the mouth into the glass
@@ -126,6 +126,8 @@ class Controller : public Level {
   void StartBrushing();
   void StopBrushing();
   void StartRinse();
+  // The light behind the thing to take: the step's own, or none (-1).
+  void Glow(int step);
   // The tube was tapped.
   void TapTube();
 
@@ -153,7 +155,6 @@ class Controller : public Level {
  private:
   engine::Routine StartRoutineSteps();
   void After(float seconds, std::function<void()> action);
-  void Glow(int step);
   void Stars(engine::Vector3 at);
   void FadeGerms(float opacity);
   void TouchEdges();

@@ -31,7 +31,7 @@ const Vector3 kChosenBrushAt{0, -1.4f, 0};
 constexpr float kChosenBrushScale = 1.4f;
 const Vector3 kChosenTubeAt{-0.1f, -0.25f, 0};
 constexpr float kChosenTubeTilt = 20;
-const Vector3 kRibbonAt{-1.55f, -0.82f, 0};
+const Vector3 kRibbonAt{-1.47f, -0.9f, 0};
 constexpr float kRibbonScale = 0.75f;
 
 }  // namespace

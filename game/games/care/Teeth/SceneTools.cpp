@@ -21,14 +21,14 @@ constexpr float kHoseScale = 0.85f;
 const Vector2 kHoseSize{3.6f, 1.76f};
 const Vector3 kNozzle{-1.72f, 0.26f, 0};  // in the picture's units from its centre
 // The brush at work rests on the right, its bristles (the pivot) up.
-const Vector3 kBrushAt{3.0f, -0.75f, 0};
-constexpr float kBrushScale = 0.8f;
+const Vector3 kBrushAt{3.0f, -0.55f, 0};
+constexpr float kBrushScale = 1.0f;
 const Vector2 kBrushPicture{240, 330};
 const Vector2 kBristles{70, 70};
 const Vector2 kBrushHead{1.0f, 0.95f};
 // The glass stands on the counter at the left; pushed, it stops under the mouth.
 const Vector3 kGlassAt{-3.6f, -1.95f, 0};
-constexpr float kGlassFinalX = -1.3f;
+constexpr float kGlassFinalX = -0.95f;
 const Vector2 kGlassSize{1.6f, 2.0f};
 
 ParticleSystem& Water(Scene& scene, GameObject& at) {
