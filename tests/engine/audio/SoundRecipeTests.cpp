@@ -63,6 +63,11 @@ const Expected kSounds[] = {
     {"dentist_laser", 1.0, true},
     {"dentist_polish", 1.0, true},
     {"dentist_germ", 0.6, false},
+    {"teeth_hose", 1.0, true},
+    {"teeth_pour", 1.2, false},
+    {"teeth_gargle", 1.0, true},
+    {"teeth_spit", 0.7, false},
+    {"teeth_sparkle", 1.2, false},
 };
 
 struct Channels {

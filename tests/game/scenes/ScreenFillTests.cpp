@@ -68,6 +68,7 @@ const Case kScenes[] = {
     {"ParentalControl", Shown::OverMenu},
     {"Playground", Shown::Alone},
     {"RushHour", Shown::Alone},
+    {"Teeth", Shown::Alone},
     {"Stickers", Shown::Alone},
     {"SubwaySurfer", Shown::Alone},
     {"Tetris", Shown::Alone},
@@ -315,6 +316,8 @@ const Reach kReaches[] = {
      false,
      0,
      12.5f},
+    // Nutmeg's open mouth once the zoom is over: the hose and the germs on the teeth.
+    {{"Teeth", Shown::Alone}, {"Hose", "Germ0", "Germ1", "Germ2", "Germ3"}, false, 0, 4.5f},
     {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton", "VideoRewardButton"}, true},
     {{"Transition", Shown::Covering}, {"Spinner"}, true, 1.2f},
 };
