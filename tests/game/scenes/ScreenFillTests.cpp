@@ -316,8 +316,8 @@ const Reach kReaches[] = {
      false,
      0,
      12.5f},
-    // Nutmeg's open mouth once the zoom is over: the hose and the germs on the teeth.
-    {{"Teeth", Shown::Alone}, {"Hose", "Germ0", "Germ1", "Germ2", "Germ3"}, false, 0, 4.5f},
+    // Nutmeg's open mouth once the zoom is over: the hose, and the teeth where the brush will work.
+    {{"Teeth", Shown::Alone}, {"Hose", "TeethArea"}, false, 0, 4.5f},
     {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton", "VideoRewardButton"}, true},
     {{"Transition", Shown::Covering}, {"Spinner"}, true, 1.2f},
 };

@@ -18,10 +18,10 @@ class BrushTooth : public engine::Component {
   engine::Vector3 startPos;
   engine::Vector3 offset;
   bool clicked = false;
-  engine::Handle<engine::BoxCollider2D> col;    // where it is taken
-  engine::Handle<engine::ParticleSystem> ps;    // scene: the hose's water
-  ManagerSound::Sound mss;                      // the hose's sound
-  int pointer = 0;                              // the finger that holds it
+  engine::Handle<engine::BoxCollider2D> col;  // where it is taken
+  engine::Handle<engine::ParticleSystem> ps;  // scene: the hose's water
+  ManagerSound::Sound mss;                    // the hose's sound
+  int pointer = 0;                            // the finger that holds it
 
   void Awake() override;
   void Start() override;

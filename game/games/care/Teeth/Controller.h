@@ -45,26 +45,26 @@ class Controller : public Level {
 
   static constexpr int kSteps = 6;  // one spoken line a step
 
-  engine::Handle<Hand> hand;                     // scene
-  float handVelocity = 300;                      // scene: design pixels a second
-  std::vector<engine::Vector3> poses;            // scene: the hosing and brushing gesture, world points
-  engine::Vector3 startPos;                      // scene: where the hand first taps (the hose)
+  engine::Handle<Hand> hand;                        // scene
+  float handVelocity = 300;                         // scene: design pixels a second
+  std::vector<engine::Vector3> poses;               // scene: the hosing and brushing gesture, world points
+  engine::Vector3 startPos;                         // scene: where the hand first taps (the hose)
   engine::Handle<engine::GameObject> buttonsPoses;  // scene: 6 children, over the brush (0-2) and paste (3-5) buttons
-  engine::Vector3 emptyPaste, brushPosition;     // scene: hint spots for the tube and the brush
-  std::vector<engine::Vector3> rinsePositions;   // scene: the gargling gesture, world points
-  engine::Handle<ProgressBar> bar;               // scene
-  float counter = 0;                             // seconds of the current washing or brushing
-  engine::Handle<engine::GameObject> zoom;       // scene: the holder the zoom scales
-  engine::Vector3 finalScenePos;                 // scene: the holder's place zoomed in
-  float finalSceneSize = 1.6f;                   // scene: its scale zoomed in
-  float timeZoom = 1;                            // scene: seconds
+  engine::Vector3 emptyPaste, brushPosition;        // scene: hint spots for the tube and the brush
+  std::vector<engine::Vector3> rinsePositions;      // scene: the gargling gesture, world points
+  engine::Handle<ProgressBar> bar;                  // scene
+  float counter = 0;                                // seconds of the current washing or brushing
+  engine::Handle<engine::GameObject> zoom;          // scene: the holder the zoom scales
+  engine::Vector3 finalScenePos;                    // scene: the holder's place zoomed in
+  float finalSceneSize = 1.6f;                      // scene: its scale zoomed in
+  float timeZoom = 1;                               // scene: seconds
   engine::AnimationCurve zoomCurve = engine::AnimationCurve::EaseInOut();  // scene
-  engine::Handle<engine::SkeletonAnimation> nutmeg;  // scene: the patient
-  float animTime = 0.8f;                         // scene: seconds of the patient's slide
+  engine::Handle<engine::SkeletonAnimation> nutmeg;                        // scene: the patient
+  float animTime = 0.8f;                                                   // scene: seconds of the patient's slide
   engine::Vector3 initialNutmegPos;
-  float maxTimer = 0;  // seconds needed in the current washing or brushing
-  engine::Handle<engine::GameObject> hose;       // scene
-  Clip hoseAudio;                                // scene
+  float maxTimer = 0;                       // seconds needed in the current washing or brushing
+  engine::Handle<engine::GameObject> hose;  // scene
+  Clip hoseAudio;                           // scene
   std::vector<engine::Handle<engine::SkeletonAnimation>> bacterias;  // scene: the germs, each with slot "Bacteria"
   std::vector<std::string> bacteriaSlots;        // scene: the germ's slots that fade with "Bacteria"
   float timeBacteria = 3;                        // seconds of hosing that clear the germs
@@ -72,22 +72,22 @@ class Controller : public Level {
   engine::Handle<engine::GameObject> canvas;     // scene: the choice shelf
   engine::Handle<engine::Animator> buttAnim;     // scene: the shelf ("PopOut")
   std::vector<std::string> pastes, brushes, frontBrushes, frontPastes;  // scene: pictures, by choice
-  engine::Handle<engine::SpriteRenderer> brushRender, pasteRender;     // scene: the chosen brush and tube
-  engine::Handle<engine::SkeletonAnimation> pasteAnim;                 // scene: the ribbon of paste
+  engine::Handle<engine::SpriteRenderer> brushRender, pasteRender;      // scene: the chosen brush and tube
+  engine::Handle<engine::SkeletonAnimation> pasteAnim;                  // scene: the ribbon of paste
   bool pasteSelected = false, brushSelected = false;
   engine::Handle<engine::Animator> playPasteBut;  // scene: the confirm button ("PopOutDown")
   int brushIndex = 0, pasteIndex = 0;
   bool brushing = false, rinse = false;
-  Clip brushAudio;          // scene
-  float timeBrushing = 4;   // scene: seconds of brushing needed
+  Clip brushAudio;                                      // scene
+  float timeBrushing = 4;                               // scene: seconds of brushing needed
   engine::Handle<engine::SpriteRenderer> frontBrush;    // scene: the brush used on the teeth
   engine::Handle<engine::SpriteRenderer> frontPaste;    // scene: the paste on it
   engine::Handle<engine::BoxCollider2D> brushCollider;  // scene: the brush head, tagged "Player"
   engine::Handle<engine::Animator> cleanTeeth;          // scene: the chosen pair coming forward (trigger "Play")
   std::vector<engine::Handle<engine::ParticleSystem>> brushPS;  // effects of the tool in use
-  engine::Handle<engine::GameObject> bucket;  // scene: the glass of water
-  engine::Vector2 limits{-1, 1};              // scene: world x beyond which a gargling swipe counts (left, right)
-  int timesRising = 4;                        // scene: swipes to exceed
+  engine::Handle<engine::GameObject> bucket;                    // scene: the glass of water
+  engine::Vector2 limits{-1, 1};  // scene: world x beyond which a gargling swipe counts (left, right)
+  int timesRising = 4;            // scene: swipes to exceed
   int riseCount = 0;
   bool nextRight = false;
   Clip paste, bucketWater, gargle, waterMouth, cleanSparkles;  // scene
@@ -103,12 +103,12 @@ class Controller : public Level {
   engine::Vector3 finalPosBucket, hidePosBucket;
 
   // Scene values of this build beyond the list above.
-  float startDelay = 3;                              // seconds before the zoom and the tools
-  float bucketHideOffset = 16;                       // the glass goes this far right to hide
-  float bucketReturnX = 1.6f;                        // where the glass comes back for the spit
+  float startDelay = 3;                                     // seconds before the zoom and the tools
+  float bucketHideOffset = 16;                              // the glass goes this far right to hide
+  float bucketReturnX = 1.6f;                               // where the glass comes back for the spit
   engine::Handle<engine::GameObject> brushTick, pasteTick;  // scene: the marks on the chosen places
-  std::vector<engine::Handle<engine::GameObject>> glows;  // by step: the light behind what to take
-  engine::Handle<engine::ParticleSystem> spitDrops;  // scene: water from the mouth into the glass
+  std::vector<engine::Handle<engine::GameObject>> glows;    // by step: the light behind what to take
+  engine::Handle<engine::ParticleSystem> spitDrops;         // scene: water from the mouth into the glass
   engine::Handle<engine::Camera> cam;
 
   void Awake() override;

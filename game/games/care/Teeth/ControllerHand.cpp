@@ -1,7 +1,6 @@
 // The guiding hand: its two traced paths and the hint of each moment.
-#include "game/frame/Hand.h"
-
 #include "engine/core/Random.h"
+#include "game/frame/Hand.h"
 #include "game/games/care/Teeth/Controller.h"
 
 using namespace engine;

@@ -2,9 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Log.h"
-
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/frame/Hand.h"
 #include "game/games/care/Teeth/Controller.h"

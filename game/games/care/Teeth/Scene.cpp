@@ -36,11 +36,10 @@ constexpr float kHandSpeed = 420;  // design pixels a second
 // The hosing and brushing gesture: back and forth along both rows of the
 // teeth, zoomed in. The gargling gesture: wide swipes left and right, zoomed
 // out; it has more points than the other.
-const std::vector<Vector3> kPoses = {{-1.6f, -0.3f, 0}, {1.6f, -0.3f, 0}, {-1.4f, -0.85f, 0},
+const std::vector<Vector3> kPoses = {{-1.6f, -0.3f, 0}, {1.6f, -0.3f, 0},  {-1.4f, -0.85f, 0},
                                      {1.4f, -0.85f, 0}, {-1.6f, -0.3f, 0}, {1.6f, -0.3f, 0}};
-const std::vector<Vector3> kRinsePositions = {{-2.6f, -0.6f, 0}, {2.6f, -0.6f, 0}, {-2.6f, -0.6f, 0},
-                                              {2.6f, -0.6f, 0},  {-2.6f, -0.6f, 0}, {2.6f, -0.6f, 0},
-                                              {-2.6f, -0.6f, 0}, {2.6f, -0.6f, 0}};
+const std::vector<Vector3> kRinsePositions = {{-2.6f, -0.6f, 0}, {2.6f, -0.6f, 0}, {-2.6f, -0.6f, 0}, {2.6f, -0.6f, 0},
+                                              {-2.6f, -0.6f, 0}, {2.6f, -0.6f, 0}, {-2.6f, -0.6f, 0}, {2.6f, -0.6f, 0}};
 const Vector2 kLimits{-1.5f, 1.5f};
 
 void Build(Scene& scene) {

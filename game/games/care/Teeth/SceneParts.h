@@ -40,7 +40,7 @@ inline const engine::Vector3 kPatientAt{0, -0.9f, 0};  // the mouth's centre, in
 inline constexpr float kPatientScale = 0.8f;
 // Zoomed in: the holder's place and scale bring the mouth to (0, -0.2).
 inline constexpr float kZoomScale = 1.6f;
-inline const engine::Vector3 kZoomAt{0, -0.2f - kPatientAt.y * kZoomScale, 0};
+inline const engine::Vector3 kZoomAt{0, -0.2f - kPatientAt.y* kZoomScale, 0};
 
 engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                           engine::Vector3 at = {});

@@ -102,8 +102,6 @@ void BuildPatient(Scene& scene, Controller& controller) {
   controller.clean = Handle<ParticleSystem>(Sparkles(scene, patient));
 }
 
-std::vector<std::string> PatientAssets() {
-  return {DentistArt("fx_sparkle.svg"), DentistArt("fx_drop.svg")};
-}
+std::vector<std::string> PatientAssets() { return {DentistArt("fx_sparkle.svg"), DentistArt("fx_drop.svg")}; }
 
 }  // namespace Teeth::SceneParts

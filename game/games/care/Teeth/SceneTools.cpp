@@ -16,7 +16,7 @@ namespace Teeth::SceneParts {
 namespace {
 
 // The hose rests low on the right, its nozzle towards the mouth.
-const Vector3 kHoseAt{3.35f, -2.3f, 0};
+const Vector3 kHoseAt{3.1f, -2.3f, 0};
 constexpr float kHoseScale = 0.85f;
 const Vector2 kHoseSize{3.6f, 1.76f};
 const Vector3 kNozzle{-1.72f, 0.26f, 0};  // in the picture's units from its centre
@@ -88,7 +88,7 @@ void BuildTools(Scene& scene, Controller& controller) {
   hoseTool.ps = Handle<ParticleSystem>(Water(scene, hose));
   controller.hose = Handle<GameObject>(hose);
   controller.startPos = kHoseAt;
-  controller.glows[TEETH_VIRUS] = Handle<GameObject>(AddGlow(scene, hose, {0.2f, 0, 0}, 2.0f));
+  controller.glows[TEETH_VIRUS] = Handle<GameObject>(AddGlow(scene, hose, {0.2f, 0, 0}, 1.5f));
 
   GameObject& brush = scene.CreateObject("Brush");
   brush.transform().SetLocalPosition(kBrushAt);
@@ -111,7 +111,7 @@ void BuildTools(Scene& scene, Controller& controller) {
   controller.frontBrush = Handle<SpriteRenderer>(brushPicture);
   controller.brushCollider = Handle<BoxCollider2D>(headArea);
   controller.brushPosition = kBrushAt;
-  controller.glows[TEETH_BRUSH] = Handle<GameObject>(AddGlow(scene, brush, {0.3f, -0.4f, 0}, 2.2f));
+  controller.glows[TEETH_BRUSH] = Handle<GameObject>(AddGlow(scene, brush, {0.3f, -0.4f, 0}, 1.8f));
   for (int i = 0; i < 3; ++i) {
     controller.frontBrushes.push_back(Art("brush_front_" + std::to_string(i) + ".svg"));
     controller.frontPastes.push_back(Art("paste_dab_" + std::to_string(i) + ".svg"));

@@ -10,8 +10,7 @@ namespace Teeth {
 
 void Teeths::OnTriggerEnter2D(Collider2D& other) {
   Controller* c = Controller::GetController();
-  if (!c || !other.gameObject().CompareTag(kBrushHeadTag) || c->currentLevel != TEETH_BRUSH || c->gameFinished)
-    return;
+  if (!c || !other.gameObject().CompareTag(kBrushHeadTag) || c->currentLevel != TEETH_BRUSH || c->gameFinished) return;
   if (!mss)
     mss = ManagerSound::PlaySound(c->brushAudio, true, 1, ManagerSound::FLAG_PRIORITY_LOW, ManagerSound::TYPE_EFFECT);
   c->StartBrushing();
