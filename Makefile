@@ -41,11 +41,11 @@ fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash tests/fuzz/run build/fuzz
 
 # The monkey soak of every scene, long, in the sanitizer build (make test runs it short), and the dentist's
-# journey from the hub to the finish screen in all ten languages (make test plays two).
+# and tooth brushing's journeys from the hub to the finish screen in all ten languages (make test plays two of each).
 soak: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
-	SUNVALE_SOAK_FRAMES=$(SOAK_FRAMES) SUNVALE_SOAK_RELOADS=$(SOAK_RELOADS) ctest --preset debug -j $(JOBS) -R 'MonkeySoak|DentistJourney'
+	SUNVALE_SOAK_FRAMES=$(SOAK_FRAMES) SUNVALE_SOAK_RELOADS=$(SOAK_RELOADS) ctest --preset debug -j $(JOBS) -R 'MonkeySoak|DentistJourney|TeethJourney'
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

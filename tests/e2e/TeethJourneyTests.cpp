@@ -56,7 +56,7 @@ TEST_P(TeethJourney, FromLilasHubThroughTheBrushingToTheFinishScreenWithItsStick
   game::RegisterScenes();
   HarnessOptions options;
   options.assetRoot = SUNVALE_TEST_ASSETS;
-  options.locale = language == "la" ? "es-MX" : language;
+  options.locale = language == "la" ? "es-MX" : language == "it" ? "it-IT" : language;
   TestHarness h(options);
   ASSERT_TRUE(h.LoadScene("Boot"));
   ASSERT_TRUE(h.RunUntil([] { return Active("Menu"); }, 30));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "game/frame/Hand.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
@@ -212,6 +214,101 @@ TEST_F(TeethTest, SpeaksEveryLineInEveryLanguageAndTheBackKeyLeadsToTheHub) {
   h->Step();
   EXPECT_EQ(Transition::sceneToLoad(), "Lila&Nutmeg");
   EXPECT_TRUE(ManagerSound::NarrationsL().empty());
+}
+
+TEST_F(TeethTest, ABrushFirstSendsTheHandToThePastesThenAPasteHidesItAndItTapsTheButton) {
+  Open("\"timeBacteria\": 0.3");
+  PlayTo(Teeth::TEETH_CHOOSE);
+  h->RunSeconds(1.2);
+  Hand* hand = c().hand.get();
+  ASSERT_TRUE(h->Tap("Brush0"));
+  ASSERT_TRUE(c().HandShown());
+  const Vector3 at = hand->position();
+  bool overAPaste = false;
+  for (const char* paste : {"Paste0", "Paste1", "Paste2"}) {
+    const Vector2 p = Design(paste);
+    overAPaste |= std::abs(at.x - p.x) < 1 && std::abs(at.y - p.y) < 1;
+  }
+  EXPECT_TRUE(overAPaste) << at.x << ", " << at.y;
+  EXPECT_FALSE(GameObject::Find("Confirm")) << "no button before both are chosen";
+
+  ASSERT_TRUE(h->Tap("Paste2"));
+  EXPECT_FALSE(c().HandShown());
+  ASSERT_TRUE(GameObject::Find("Confirm"));
+  h->RunSeconds(1.4);
+  EXPECT_FALSE(c().HandShown());
+  h->RunSeconds(0.2);
+  ASSERT_TRUE(c().HandShown());
+  EXPECT_NEAR(hand->position().x, Design("Confirm").x, 1);
+  EXPECT_EQ(c().brushIndex, 0);
+  EXPECT_EQ(c().pasteIndex, 2);
+}
+
+TEST_F(TeethTest, AWildChildStillFinishesAndNothingCountsTwice) {
+  Open("\"timeBacteria\": 1, \"timeBrushing\": 1, \"timesRising\": 2");
+  ASSERT_TRUE(h->RunUntil([] { return c().startGame; }, 10));
+  // Taken while the mouth still opens, with a second finger on the held hose.
+  const Vector2 mouth = Design("Nutmeg");
+  Hold("Hose", mouth);
+  Finger(Type::PointerDown, 1, Design("Hose"));
+  h->RunSeconds(0.3);
+  Finger(Type::PointerUp, 1, Design("Hose"));
+  ASSERT_TRUE(ReachStep(Teeth::TEETH_CHOOSE, 3));
+  Lift({2000, 2000});  // lifted outside the window
+  EXPECT_TRUE(GameObject::Find("Hose") == nullptr) << "the hose is put away, not stuck to a finger";
+  // Taps on everything while the shelf comes, then the button twice.
+  for (const char* name : {"Brush1", "Paste1", "Brush2", "Paste0"}) ASSERT_TRUE(h->Tap(name));
+  h->RunSeconds(1.2);
+  ASSERT_TRUE(h->Tap("Confirm"));
+  h->Tap("Confirm");  // popping away: a second tap confirms nothing more
+  EXPECT_EQ(c().currentLevel, Teeth::TEETH_PASTE);
+  // The tube tapped before the pair has come forward, then many times.
+  h->Tap("Tube");
+  EXPECT_EQ(c().currentLevel, Teeth::TEETH_PASTE);
+  h->RunSeconds(1);
+  for (int i = 0; i < 4; ++i) h->Tap("Tube");
+  ASSERT_TRUE(ReachStep(Teeth::TEETH_BRUSH, 3));
+  h->RunSeconds(1.2);
+  Hold("Brush", Design("TeethArea"));
+  ASSERT_TRUE(ReachStep(Teeth::TEETH_RINSE, 3));
+  Lift({-50, -50});
+  h->RunSeconds(1.2);
+  // The glass pulled the wrong way stays where it was; pushed, it goes.
+  const Vector3 start = GameObject::Find("Glass")->transform().position();
+  const Vector2 glass = Design("Glass");
+  Hold("Glass", {glass.x - 300, glass.y});
+  EXPECT_FLOAT_EQ(GameObject::Find("Glass")->transform().position().x, start.x);
+  MoveTo({glass.x + 400, glass.y});
+  ASSERT_TRUE(ReachStep(Teeth::TEETH_NONE, 1));
+  Lift({glass.x + 400, glass.y});
+  ASSERT_TRUE(h->RunUntil([] { return c().rinse; }, 5));
+  // Swipes with two fingers at once, then plain ones.
+  const Vector2 left{mouth.x - 420, mouth.y}, right{mouth.x + 420, mouth.y};
+  for (int i = 0; i < 6 && !c().finish; ++i) {
+    Finger(Type::PointerDown, kFinger, i % 2 ? right : left);
+    Finger(Type::PointerDown, 1, i % 2 ? left : right);
+    h->RunSeconds(0.2);
+    Finger(Type::PointerUp, kFinger, i % 2 ? right : left);
+    Finger(Type::PointerUp, 1, i % 2 ? left : right);
+    h->Step();
+  }
+  for (int i = 0; i < 6 && !c().finish; ++i) {
+    Finger(Type::PointerDown, kFinger, i % 2 ? right : left);
+    h->RunSeconds(0.2);
+    Lift(i % 2 ? right : left);
+  }
+  ASSERT_TRUE(c().finish);
+  EXPECT_EQ(c().riseCount, 3);
+  ASSERT_TRUE(h->RunUntil([] { return c().gameFinished; }, 15));
+  // Five steps' stars and the spit's, once each; a late Next counts nothing.
+  int stars = 0;
+  for (const std::string& line : h->log()) stars += line.find("Teeth: 100 stars") != std::string::npos;
+  EXPECT_EQ(stars, 5);
+  const int level = c().currentLevel;
+  c().Next();
+  c().End(false);
+  EXPECT_EQ(c().currentLevel, level);
+  EXPECT_TRUE(c().victory);
 }
 
 // The gargling path has more points than the hosing one; each path is made
