@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/frame/Hand.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
+#include "game/frame/Hand.h"
 #include "game/frame/ManagerScenes.h"
 #include "game/frame/Transition.h"
 #include "game/games/care/Teeth/Controller.h"

@@ -105,7 +105,7 @@ class Controller : public Level {
   // Scene values of this build beyond the list above.
   float startDelay = 3;                                     // seconds before the zoom and the tools
   float bucketHideOffset = 16;                              // the glass goes this far right to hide
-  float bucketReturnX = 1.6f;                               // where the glass comes back for the spit
+  float bucketReturnX = 1.4f;                               // where the glass comes back for the spit
   engine::Handle<engine::GameObject> brushTick, pasteTick;  // scene: the marks on the chosen places
   std::vector<engine::Handle<engine::GameObject>> glows;    // by step: the light behind what to take
   engine::Handle<engine::ParticleSystem> spitDrops;         // scene: water from the mouth into the glass

@@ -46,7 +46,7 @@ ParticleSystem& Sparkles(Scene& scene, GameObject& at) {
 ParticleSystem& SpitDrops(Scene& scene, GameObject& at) {
   GameObject& go = Child(scene, at, "Spit", {0.3f, -0.35f, 0});
   // A cone sends along its local +y: turned to go down and to the right.
-  go.transform().SetLocalRotation(-150);
+  go.transform().SetLocalRotation(-115);
   auto& p = go.AddComponent<ParticleSystem>();
   p.playOnAwake = false;
   p.simulationSpace = ParticleSystem::SimulationSpace::World;
