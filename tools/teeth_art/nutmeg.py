@@ -33,14 +33,43 @@ def neck():
 
 
 def frill():
+    """The scalloped frill as one ring: its outline traced round the disc and its
+    bumps, its middle (behind the head) left out so that it costs nothing to draw."""
     cx, cy, r = 550, 430, 300
     bumps = [(cx + r * math.cos(math.radians(a)), cy - r * math.sin(math.radians(a)))
              for a in range(-20, 201, 22)]
     circles = [(cx, cy, r)] + [(x, y, 62) for x, y in bumps]
-    out = [circle(x, y, rr + 4, fill=PLUM) for x, y, rr in circles]
-    out += [circle(x, y, rr - 4, fill="#8A69DB") for x, y, rr in circles]
-    out.append(f'<g transform="translate(520 300) scale(0.95) translate(-520 -300)">' +
-               "".join(circle(x, y, rr - 4, fill="#A98BF2") for x, y, rr in circles) + "</g>")
+
+    def reach(theta, grow):
+        # How far a ray from the centre runs before it leaves every circle.
+        dx, dy = math.cos(theta), math.sin(theta)
+        best = 0
+        for x, y, rr in circles:
+            ox, oy = x - cx, y - cy
+            b = ox * dx + oy * dy
+            disc = b * b - (ox * ox + oy * oy - (rr + grow) ** 2)
+            if disc >= 0:
+                best = max(best, b + math.sqrt(disc))
+        return best
+
+    hx, hy, hrx, hry = HEAD
+    hole_rx, hole_ry = hrx - 40, hry - 40
+
+    def ring(grow, k=1.0, anchor=(520, 300)):
+        pts = []
+        for i in range(360):
+            t = math.radians(i)
+            d = reach(t, grow)
+            x, y = cx + d * math.cos(t), cy + d * math.sin(t)
+            pts.append((anchor[0] + (x - anchor[0]) * k, anchor[1] + (y - anchor[1]) * k))
+        outer = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts) + " Z"
+        hole = (f"M{hx - hole_rx} {hy} A{hole_rx} {hole_ry} 0 1 1 {hx + hole_rx} {hy} "
+                f"A{hole_rx} {hole_ry} 0 1 1 {hx - hole_rx} {hy} Z")
+        return outer + " " + hole
+
+    out = [path(ring(4), fill=PLUM, fill_rule="evenodd"),
+           path(ring(-4), fill="#8A69DB", fill_rule="evenodd"),
+           path(ring(-4, 0.95), fill="#A98BF2", fill_rule="evenodd")]
     for x, y in bumps:
         out.append(circle(cx + (x - cx) * 0.97, cy + (y - cy) * 0.97, 16, fill="#D4C4FA"))
     return "\n  ".join(out)
