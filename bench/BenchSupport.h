@@ -37,8 +37,8 @@ struct HeadlessDrawing {
   engine::Graphics graphics;
   bool ok = false;
 
-  HeadlessDrawing() {
-    ok = graphics.Init({.headless = true});
+  explicit HeadlessDrawing(engine::DrawingBackend backend = engine::DrawingBackend::Automatic) {
+    ok = graphics.Init({.headless = true, .backend = backend});
     if (!ok) return;
     graphics.Attach(rt);
     engine::SceneManager::GetActiveScene().CreateObject("Main Camera").AddComponent<engine::Camera>();

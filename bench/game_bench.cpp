@@ -1,11 +1,16 @@
-// Whole-game figures, headless at 1334 x 750 on the shipped assets:
-//   scene_frame_cost_max  the highest median update-and-draw cost of a frame over every scene
-//   scene_change_ms       the slowest load of a scene on a tour of them all, first visits
-//   peak_rss_mb           the most memory the process held on that tour
+// Whole-game figures on the shipped assets, each part in a fresh process of
+// its own so that memory peaks and caches do not mix:
+//   scene_cpu_cost_max    the highest median cost of a frame (update, animation, physics,
+//                         batching, submission) over every scene, drawing into the null backend
+//   scene_change_ms       the slowest load of a scene on that tour, first visits
+//   scene_frame_cost_max  the same frames drawn whole by our software backend (CI's speed)
+//   overdraw_max          covered pixels per output pixel on the worst scene (software backend)
+//   peak_rss_mb           the most memory over a tour of every scene, headless at 1334 x 750,
+//   peak_rss_tablet_mb    and at 2560 x 1600
+//   peak_rss_window_mb    the same tours in a real window (SDL's renderer), under a virtual
+//   peak_rss_window_tablet_mb  display when there is no display
 //   startup_to_menu_ms    from starting the game executable (--skip-splash) to its first menu frame
-// With --whole-frames every frame is drawn whole rather than where it changed.
-// With --sdl-blitter every copy goes through SDL's software blitter instead of
-// our compositor, for comparison.
+// One part alone: --frames null|software|sdl, or --tour FIGURE [--size WxH] [--window].
 // Goals are in bench/README.md.
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
@@ -15,13 +20,14 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
-#include "engine/app/App.h"
 #include "engine/app/TestHarness.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
@@ -36,7 +42,9 @@ namespace {
 
 constexpr int kWarmupFrames = 30;
 constexpr int kMeasuredFrames = 120;
+constexpr int kTourFrames = 60;  // a memory tour's frames per scene after the warm-up
 constexpr int kStartups = 5;
+constexpr double kLoadTimeout = 10;
 
 double Since(WallClock::time_point start) {
   return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
@@ -48,10 +56,25 @@ std::string FigureName(const std::string& scene) {
   return out;
 }
 
+double PeakRssMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::string SelfPath() {
+  char buffer[4096];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return "game_bench";
+  buffer[n] = '\0';
+  return buffer;
+}
+
 struct SceneFigures {
   std::string name;
   double loadMs = 0;
   double frameUs = 0;
+  double overdraw = 0;
 };
 
 double KeptMb(const Graphics& g) {
@@ -59,29 +82,103 @@ double KeptMb(const Graphics& g) {
   return software ? static_cast<double>(software->pictures().keptBytes()) / 1e6 : 0;
 }
 
-// Loads the scene, lets it settle, then times single frames.
-bool Measure(TestHarness& h, SceneFigures& f) {
+// The start-up scene first, so Main and the top bar are there for the rest,
+// as in the game.
+std::vector<std::string> TourScenes() {
+  std::vector<std::string> names = {"Boot"};
+  for (const std::string& n : SceneRegistry::Instance().Names())
+    if (n != "Boot") names.push_back(n);
+  return names;
+}
+
+// Loads the scene as the game does (its assets preloaded first), lets it
+// settle, then times single frames.
+bool Measure(TestHarness& h, SceneFigures& f, int frames) {
   auto start = WallClock::now();
-  if (!h.LoadScene(f.name)) return false;
+  SceneManager::LoadSceneAsync(f.name);
+  if (!h.RunUntil([&] { return SceneManager::GetActiveScene().name() == f.name; }, kLoadTimeout)) return false;
   f.loadMs = Since(start);
   h.Step(kWarmupFrames);
-  std::vector<double> frames;
-  std::vector<double> drawn;
+  std::vector<double> times;
+  std::vector<double> covered;
   Graphics* g = Graphics::Current();
-  for (int i = 0; i < kMeasuredFrames; ++i) {
+  for (int i = 0; i < frames; ++i) {
     auto t = WallClock::now();
     h.Step();
-    frames.push_back(Since(t) * 1000.0);
-    if (g) drawn.push_back(static_cast<double>(g->lastCoveredPixels()));
+    times.push_back(Since(t) * 1000.0);
+    if (g) covered.push_back(static_cast<double>(g->lastCoveredPixels()));
   }
-  f.frameUs = bench::Median(frames);
-  if (g)
-    std::fprintf(stderr,
-                 "%s: %d draw calls, %d by our own code; %.2f covered pixels per output pixel (median); %.1f MB of "
-                 "pixel runs kept\n",
-                 f.name.c_str(), g->lastDrawCalls(), g->lastComposited(),
-                 bench::Median(drawn) / (g->outputSize().x * g->outputSize().y), KeptMb(*g));
+  f.frameUs = bench::Median(times);
+  if (g) {
+    f.overdraw = bench::Median(covered) / (g->outputSize().x * g->outputSize().y);
+    std::fprintf(stderr, "%s: %d draw calls; %.2f covered pixels per output pixel (median); %.1f MB of pixel runs\n",
+                 f.name.c_str(), g->lastDrawCalls(), f.overdraw,
+                 KeptMb(*g));
+  }
   return true;
+}
+
+bool Tour(const HarnessOptions& options, int frames, std::vector<SceneFigures>& out) {
+  TestHarness h(options);
+  for (const std::string& n : TourScenes()) {
+    SceneFigures f{n};
+    if (!Measure(h, f, frames)) {
+      std::fprintf(stderr, "game_bench: scene '%s' did not load\n", n.c_str());
+      return false;
+    }
+    out.push_back(f);
+  }
+  return true;
+}
+
+const SceneFigures& Worst(const std::vector<SceneFigures>& figures, double SceneFigures::*by) {
+  const SceneFigures* worst = &figures.front();
+  for (const SceneFigures& f : figures)
+    if (f.*by > worst->*by) worst = &f;
+  return *worst;
+}
+
+// Frame costs of every scene drawn by one backend.
+int Frames(const std::string& backend) {
+  HarnessOptions options;
+  options.backend = backend == "null"  ? DrawingBackend::Null
+                    : backend == "sdl" ? DrawingBackend::Sdl
+                                       : DrawingBackend::Software;
+  std::vector<SceneFigures> figures;
+  if (!Tour(options, kMeasuredFrames, figures)) return 1;
+  if (options.backend == DrawingBackend::Software) {
+    for (const SceneFigures& f : figures) {
+      std::printf("scene_frame_cost_%s: %.0f us\n", FigureName(f.name).c_str(), f.frameUs);
+      std::printf("overdraw_%s: %.2f x\n", FigureName(f.name).c_str(), f.overdraw);
+    }
+    const SceneFigures& slow = Worst(figures, &SceneFigures::frameUs);
+    std::printf("scene_frame_cost_max: %.0f us (%s)\n", slow.frameUs, slow.name.c_str());
+    const SceneFigures& over = Worst(figures, &SceneFigures::overdraw);
+    std::printf("overdraw_max: %.2f x (%s)\n", over.overdraw, over.name.c_str());
+    return 0;
+  }
+  const std::string prefix = options.backend == DrawingBackend::Null ? "scene_cpu_cost" : "scene_sdl_frame_cost";
+  for (const SceneFigures& f : figures)
+    std::printf("%s_%s: %.0f us\n", prefix.c_str(), FigureName(f.name).c_str(), f.frameUs);
+  const SceneFigures& slow = Worst(figures, &SceneFigures::frameUs);
+  std::printf("%s_max: %.0f us (%s)\n", prefix.c_str(), slow.frameUs, slow.name.c_str());
+  if (options.backend == DrawingBackend::Null) {
+    const SceneFigures& load = Worst(figures, &SceneFigures::loadMs);
+    std::printf("scene_change_ms: %.1f ms (%s)\n", load.loadMs, load.name.c_str());
+  }
+  return 0;
+}
+
+// The most memory over one tour of every scene, headless or in a window.
+int MemoryTour(const std::string& figure, int width, int height, bool window) {
+  HarnessOptions options;
+  options.width = width;
+  options.height = height;
+  options.window = window;
+  std::vector<SceneFigures> figures;
+  if (!Tour(options, kTourFrames, figures)) return 1;
+  std::printf("%s: %.1f MB\n", figure.c_str(), PeakRssMb());
+  return 0;
 }
 
 // Process start to the first menu frame: the executable runs a script that
@@ -112,51 +209,96 @@ double StartupMs(const std::string& exe) {
   return bench::Median(runs);
 }
 
-}  // namespace
+// Runs a command and passes on what it prints; false when it failed.
+bool Pass(const std::string& command, std::string* printed = nullptr) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return false;
+  char line[1024];
+  while (std::fgets(line, sizeof line, pipe)) {
+    if (printed) *printed += line;
+    std::fputs(line, stdout);
+  }
+  std::fflush(stdout);
+  const int status = pclose(pipe);
+  return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
-int main() {
-  bench::UseBuiltAssets();
-  game::RegisterScenes();
+bool OnPath(const char* program) {
+  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
 
-  std::vector<SceneFigures> figures;
-  {
-    TestHarness h;
-    // The start-up scene first, so Main and the top bar are there for the
-    // rest, as in the game.
-    std::vector<std::string> names = {"Boot"};
-    for (const std::string& n : SceneRegistry::Instance().Names())
-      if (n != "Boot") names.push_back(n);
-    for (const std::string& n : names) {
-      SceneFigures f{n};
-      if (!Measure(h, f)) {
-        std::fprintf(stderr, "game_bench: scene '%s' did not load\n", n.c_str());
-        return 1;
-      }
-      figures.push_back(f);
+// The windowed tours: on the display there is, else under a virtual one.
+void WindowTours(const std::string& self) {
+  const struct {
+    const char* figure;
+    const char* size;
+  } kTours[] = {{"peak_rss_window_mb", "1334x750"}, {"peak_rss_window_tablet_mb", "2560x1600"}};
+  const char* display = std::getenv("DISPLAY");
+  std::string runner;
+  if (display && *display)
+    runner = "env SDL_VIDEODRIVER=x11 ";
+  else if (OnPath("xvfb-run"))
+    runner = "xvfb-run -a -s '-screen 0 2560x1600x24' env SDL_VIDEODRIVER=x11 ";
+  for (const auto& t : kTours) {
+    if (runner.empty()) {
+      std::printf("%s: skipped (no display, and no xvfb-run: scripts/install-deps installs xvfb)\n", t.figure);
+      continue;
     }
+    const std::string command = runner + "'" + self + "' --tour " + t.figure + " --size " + t.size + " --window";
+    std::string printed;
+    if (!Pass(command, &printed) && printed.empty())
+      std::printf("%s: skipped (no window could be opened on the display)\n", t.figure);
   }
+}
 
-  const SceneFigures* slowFrame = &figures.front();
-  const SceneFigures* slowLoad = &figures.front();
-  for (const SceneFigures& f : figures) {
-    std::printf("scene_frame_cost_%s: %.0f us\n", FigureName(f.name).c_str(), f.frameUs);
-    if (f.frameUs > slowFrame->frameUs) slowFrame = &f;
-    if (f.loadMs > slowLoad->loadMs) slowLoad = &f;
-  }
-  std::printf("scene_frame_cost_max: %.0f us (%s)\n", slowFrame->frameUs, slowFrame->name.c_str());
-  std::printf("scene_change_ms: %.1f ms (%s)\n", slowLoad->loadMs, slowLoad->name.c_str());
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak_rss_mb: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+int All() {
+  const std::string self = SelfPath();
+  bool ok = true;
+  ok = Pass("'" + self + "' --frames null") && ok;
+  ok = Pass("'" + self + "' --frames software") && ok;
+  ok = Pass("'" + self + "' --tour peak_rss_mb --size 1334x750") && ok;
+  ok = Pass("'" + self + "' --tour peak_rss_tablet_mb --size 2560x1600") && ok;
+  WindowTours(self);
 
-  char* base = SDL_GetBasePath();
-  const std::string exe = (base ? std::string(base) : std::string("./")) + "../sunvale";
-  SDL_free(base);
+  const std::string exe = fs::path(self).parent_path().parent_path() / "sunvale";
   const double startup = StartupMs(exe);
   if (startup < 0) {
     std::fprintf(stderr, "game_bench: %s did not reach the menu\n", exe.c_str());
     return 1;
   }
   std::printf("startup_to_menu_ms: %.0f ms\n", startup);
-  return 0;
+  return ok ? 0 : 1;
+}
+
+bool ParseSize(const char* text, int& width, int& height) {
+  return std::sscanf(text, "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::UseBuiltAssets();
+  game::RegisterScenes();
+  std::string frames, tour;
+  int width = 1334, height = 750;
+  bool window = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--frames" && i + 1 < argc) {
+      frames = argv[++i];
+    } else if (arg == "--tour" && i + 1 < argc) {
+      tour = argv[++i];
+    } else if (arg == "--size" && i + 1 < argc) {
+      if (!ParseSize(argv[++i], width, height)) {
+        std::fprintf(stderr, "game_bench: bad size '%s' (WxH)\n", argv[i]);
+        return 2;
+      }
+    } else if (arg == "--window") {
+      window = true;
+    }
+    // Anything else (bench/run's --benchmark_min_time) is not ours.
+  }
+  if (!frames.empty()) return Frames(frames);
+  if (!tour.empty()) return MemoryTour(tour, width, height, window);
+  return All();
 }

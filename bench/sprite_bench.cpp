@@ -1,15 +1,22 @@
-// Frame cost of the engine (update and draw, headless) for 2,000 sprites and
-// 200 UI images, against a bare SDL_Renderer loop drawing the same sprites
-// with the same textures on the same renderer, in the same run.
+// Frame cost of the engine (update and draw) for 2,000 turned sprites and 200
+// UI images, drawn through SDL's software renderer off-screen (the engine's
+// SDL backend), against a bare SDL loop drawing the same pictures at the same
+// raster sizes with a software renderer of its own on a surface of its own:
+// one SDL_RenderGeometry per turned sprite and one SDL_RenderCopy per upright
+// image, as the engine hands them over. The ratio is the engine's overhead.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "engine/assets/Pictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -30,11 +37,41 @@ constexpr int kSprites = 2000;
 constexpr int kImages = 200;
 constexpr int kWarmup = 10;
 constexpr int kFrames = 60;
+constexpr const char* kIcon = "art/ui/icon_star.svg";
 
-struct Placed {
-  SDL_Rect rect;
-  double angle;
+struct Turned {
   SDL_Texture* texture;
+  SDL_Vertex corners[4];
+};
+
+// The bare loop's own renderer and textures.
+struct BareSdl {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::map<std::pair<std::string, int>, SDL_Texture*> textures;
+
+  BareSdl(int width, int height) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~BareSdl() {
+    for (auto& [key, t] : textures) SDL_DestroyTexture(t);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  // The picture rasterised at the engine's raster height, once per height.
+  SDL_Texture* Texture(const char* picture, int height) {
+    SDL_Texture*& kept = textures[{picture, height}];
+    if (kept) return kept;
+    SurfacePtr pixels = Pictures::RasterizeSvg(Pictures::Get(picture), 0, height);
+    if (!pixels) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, pixels.get());
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    kept = t;
+    return t;
+  }
 };
 
 }  // namespace
@@ -42,10 +79,9 @@ struct Placed {
 int main(int, char**) {
   bench::UseBuiltAssets();
 
-  bench::HeadlessDrawing drawing;
+  bench::HeadlessDrawing drawing(DrawingBackend::Sdl);
   if (!drawing.ok) return 1;
   Runtime& rt = drawing.rt;
-  Graphics& graphics = drawing.graphics;
   Random::InitState(1);
 
   Scene& scene = SceneManager::GetActiveScene();
@@ -63,10 +99,14 @@ int main(int, char**) {
   }
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
+  std::vector<SDL_Rect> images;
   for (int i = 0; i < kImages; ++i) {
     GameObject& go = GameObject::Create("I", &canvas.transform());
-    go.AddComponent<RectTransform>().Place({0, 0}, {20.0f + 60.0f * (i % 20), 40.0f + 70.0f * (i / 20)}, {56, 56});
-    go.AddComponent<Image>(Sprite("art/ui/icon_star.svg"));
+    const SDL_Rect at{20 + 60 * (i % 20), 40 + 70 * (i / 20), 56, 56};
+    go.AddComponent<RectTransform>().Place({0, 0}, {static_cast<float>(at.x), static_cast<float>(at.y)},
+                                           {static_cast<float>(at.w), static_cast<float>(at.h)});
+    go.AddComponent<Image>(Sprite(kIcon));
+    images.push_back(at);
   }
 
   std::vector<double> engineTimes;
@@ -77,32 +117,44 @@ int main(int, char**) {
     if (f >= kWarmup) engineTimes.push_back(us);
   }
 
-  // The same sprites, by hand: one RenderCopyEx each with the engine's textures.
-  SDL_Renderer* r = graphics.renderer();
+  // The same drawings by hand, in the engine's order (sorting order, then
+  // creation), with textures of the engine's raster sizes.
+  const Vector2 size = drawing.graphics.outputSize();
+  BareSdl bare(static_cast<int>(size.x), static_cast<int>(size.y));
+  if (!bare.renderer) return 1;
   Camera* cam = Camera::main();
-  Affine2D toScreen = cam->worldToScreenMatrix();
-  std::vector<Placed> placed;
-  for (SpriteRenderer* sr : sprites) {
-    Vector2 c[4];
-    sr->GetWorldCorners(c);
-    Vector2 a = toScreen.Apply(c[0]), b = toScreen.Apply(c[2]);
-    Vector2 mid = (a + b) * 0.5f;
-    float w = (toScreen.Apply(c[1]) - a).Length(), h = (toScreen.Apply(c[3]) - a).Length();
-    placed.push_back(
-        {{static_cast<int>(mid.x - w / 2), static_cast<int>(mid.y - h / 2), static_cast<int>(w), static_cast<int>(h)},
-         -sr->transform().rotation(),
-         sr->lastTexture().texture});
-  }
-  std::vector<Placed> ui;
-  for (int i = 0; i < kImages; ++i)
-    ui.push_back({{20 + 60 * (i % 20), 40 + 70 * (i / 20), 56, 56}, 0, placed[0].texture});
+  const Affine2D toScreen = cam->worldToScreenMatrix();
+  std::vector<Turned> turned;
+  for (int order = 0; order < 7; ++order)
+    for (int i = order; i < kSprites; i += 7) {
+      SpriteRenderer* sr = sprites[static_cast<size_t>(i)];
+      SDL_Texture* texture = bare.Texture(pictures[i % 3], sr->lastTexture().height);
+      if (!texture) return 1;
+      Vector2 c[4];
+      sr->GetWorldCorners(c);
+      const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+      Turned t{texture, {}};
+      for (int k = 0; k < 4; ++k) {
+        const Vector2 p = toScreen.Apply(c[k]);
+        t.corners[k] = {{p.x, p.y}, {255, 255, 255, 255}, {uv[k][0], uv[k][1]}};
+      }
+      turned.push_back(t);
+    }
+  int iconHeight = 0;
+  for (const PictureTexture& t : drawing.graphics.textures().TexturesOf(kIcon))
+    iconHeight = std::max(iconHeight, t.height);
+  SDL_Texture* icon = bare.Texture(kIcon, iconHeight);
+  if (!icon) return 1;
+  const Color bg = cam->backgroundColor;
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  SDL_Renderer* r = bare.renderer;
   std::vector<double> bareTimes;
   for (int f = 0; f < kWarmup + kFrames; ++f) {
     auto t0 = WallClock::now();
-    SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
+    SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
     SDL_RenderClear(r);
-    for (auto& p : placed) SDL_RenderCopyEx(r, p.texture, nullptr, &p.rect, p.angle, nullptr, SDL_FLIP_NONE);
-    for (auto& p : ui) SDL_RenderCopy(r, p.texture, nullptr, &p.rect);
+    for (const Turned& t : turned) SDL_RenderGeometry(r, t.texture, t.corners, 4, kQuad, 6);
+    for (const SDL_Rect& at : images) SDL_RenderCopy(r, icon, nullptr, &at);
     SDL_RenderPresent(r);
     double us = std::chrono::duration<double, std::micro>(WallClock::now() - t0).count();
     if (f >= kWarmup) bareTimes.push_back(us);

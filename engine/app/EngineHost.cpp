@@ -47,6 +47,7 @@ bool EngineHost::Open(const HostOptions& options) {
   graphics_ = std::make_unique<Graphics>();
   GraphicsOptions g;
   g.headless = options.headless;
+  g.backend = options.backend;
   g.width = options.width;
   g.height = options.height;
   if (!graphics_->Init(g)) return false;

@@ -14,6 +14,7 @@ namespace engine {
 
 struct HostOptions {
   bool headless = true;  // off-screen software drawing, silent sound
+  DrawingBackend backend = DrawingBackend::Automatic;
   int width = static_cast<int>(Graphics::kDesignWidth);
   int height = static_cast<int>(Graphics::kDesignHeight);
   std::optional<double> fixedDt;  // every frame lasts this long; else the real clock

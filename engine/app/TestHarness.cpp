@@ -64,11 +64,12 @@ TestHarness::TestHarness(HarnessOptions options)
 
   host_ = std::make_unique<EngineHost>();
   HostOptions host;
-  host.headless = true;
+  host.headless = !options_.window;
+  host.backend = options_.backend;
   host.width = options_.width;
   host.height = options_.height;
   host.fixedDt = options_.fixedDt;
-  if (!host_->Open(host)) throw std::runtime_error("TestHarness: the headless engine did not start");
+  if (!host_->Open(host)) throw std::runtime_error("TestHarness: the engine did not start");
 }
 
 TestHarness::~TestHarness() {
@@ -85,7 +86,11 @@ TestHarness::~TestHarness() {
 Runtime& TestHarness::runtime() { return host_->runtime(); }
 
 void TestHarness::Step(int frames) {
-  for (int i = 0; i < frames; ++i) host_->Frame();
+  for (int i = 0; i < frames; ++i) {
+    // A window's events are taken as they come (a closed window is ignored).
+    if (options_.window) host_->PumpEvents();
+    host_->Frame();
+  }
 }
 
 void TestHarness::RunSeconds(double seconds) {

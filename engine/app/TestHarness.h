@@ -20,6 +20,7 @@
 #include "engine/app/Script.h"
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 
@@ -29,8 +30,14 @@ class Runtime;
 struct HarnessOptions {
   double fixedDt = 1.0 / 60.0;
   uint64_t seed = 1;
-  int width = 1334;  // off-screen size in pixels
+  int width = 1334;  // off-screen (or window) size in pixels
   int height = 750;
+  // How headless frames are drawn (benchmarks pick SDL's software renderer
+  // or no drawing at all).
+  DrawingBackend backend = DrawingBackend::Automatic;
+  // A real window drawn through SDL's renderer instead of an off-screen
+  // output (benchmarks of the players' path, under a virtual display).
+  bool window = false;
   std::string assetRoot;  // empty: keep the current root
   std::string dataDir;    // empty: a fresh temporary folder, removed afterwards
   std::string locale = "en";
