@@ -56,6 +56,21 @@ std::string FigureName(const std::string& scene) {
   return out;
 }
 
+// Resident memory now, from the kernel's status of this process.
+double RssMb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      double kb = 0;
+      status >> kb;
+      return kb / 1024.0;
+    }
+    status.ignore(4096, '\n');
+  }
+  return 0;
+}
+
 double PeakRssMb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -111,9 +126,11 @@ bool Measure(TestHarness& h, SceneFigures& f, int frames) {
   f.frameUs = bench::Median(times);
   if (g) {
     f.overdraw = bench::Median(covered) / (g->outputSize().x * g->outputSize().y);
-    std::fprintf(stderr, "%s: %d draw calls; %.2f covered pixels per output pixel (median); %.1f MB of pixel runs\n",
-                 f.name.c_str(), g->lastDrawCalls(), f.overdraw,
-                 KeptMb(*g));
+    std::fprintf(stderr,
+                 "%s: %d draw calls; %.2f covered pixels per output pixel (median); %.1f MB of pixel runs; %.1f MB "
+                 "resident\n",
+                 f.name.c_str(), g->lastDrawCalls(), f.overdraw, KeptMb(*g),
+                 RssMb());
   }
   return true;
 }

@@ -38,11 +38,12 @@ std::vector<Graphics::OverlayPass>& OverlayPasses() {
 
 // Preloading a picture also makes its texture at the size it will most
 // likely be drawn (natural size on this output), so the first frame of a
-// scene does not stall on rasterising.
+// scene does not stall on rasterising, and the scene change that follows
+// keeps it.
 bool PreloadPicture(const std::string& name) {
   const PictureSource& source = Pictures::Get(name);
   if (!source.ok) return false;
-  if (gCurrent && gCurrent->backend()) gCurrent->textures().Get(source, source.size * gCurrent->designScale());
+  if (gCurrent && gCurrent->backend()) gCurrent->textures().Preload(source);
   return true;
 }
 

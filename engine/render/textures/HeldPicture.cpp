@@ -38,8 +38,9 @@ const PictureTexture& HeldPicture::Texture(RenderContext& ctx, Vector2 drawn) {
   // draw in software than a scaled one.
   const float maxHeight = std::min<float>(TextureCache::kMaxSide, TextureCache::kMaxSide / std::max(aspect, 1e-3f));
   const bool wantsExact = ctx.backend && ctx.backend->exactRasters();
-  const bool inexact = wantsExact && source.svg && texture_.texture && !texture_.standIn &&
-                       texture_.height != static_cast<int>(std::lround(std::clamp(needed, 1.0f, maxHeight)));
+  const bool inexact =
+      wantsExact && source.svg && texture_.texture && !texture_.standIn && !texture_.uniform &&
+      !TextureCache::IsExact(texture_, static_cast<int>(std::lround(std::clamp(needed, 1.0f, maxHeight))));
   if (!texture_.texture || inexact || bucket != textureBucket_ || textureGeneration_ != ctx.textures->generation() ||
       pictureVersion_ != source.version) {
     texture_ = ctx.textures->Get(source, drawn);

@@ -8,7 +8,9 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/textures/Texture2DRegistry.h"
 
@@ -45,9 +47,11 @@ PictureTexture TextureCache::Keep(SDL_Texture* texture, int width, int height) {
   } else {
     slot = static_cast<uint32_t>(lastUsed_.size());
     lastUsed_.push_back(0);
+    preloaded_.push_back(0);
   }
   lastUsed_[slot] = frame_;
-  return {texture, width, height, false, slot};
+  preloaded_[slot] = 0;
+  return {texture, width, height, false, slot, false};
 }
 
 void TextureCache::Release(PictureTexture& t) {
@@ -56,31 +60,72 @@ void TextureCache::Release(PictureTexture& t) {
   t = {};
 }
 
-void TextureCache::EndFrame() {
-  ++frame_;
-  // A while after another scene became active, what it left behind goes:
-  // whatever was not drawn since.
-  Runtime* runtime = Runtime::TryCurrent();
-  Scene* active = runtime ? runtime->scenes().active : nullptr;
-  if (active && activeScene_.get() != active) {
-    activeScene_ = active;
-    sweepAt_ = frame_ + kSceneSettleFrames;
-  }
-  if (sweepAt_ != 0 && frame_ >= sweepAt_) {
-    sweepAt_ = 0;
-    ++sceneSweeps_;
-    ReleaseUnused(kSceneSettleFrames);
-    TrimHeap();
-    return;
-  }
-  if (frame_ % 120 == 0) ReleaseUnused(kUnusedFrames);
+PictureTexture TextureCache::Preload(const PictureSource& source) {
+  // The world is drawn at the output's height over the design height (the
+  // camera keeps its height), the interface at the design scale, which is
+  // never larger: the world's serves both.
+  const float scale = std::max(Graphics::CurrentOutputSize().y / Graphics::kDesignHeight, 1e-4f);
+  PictureTexture t = Get(source, source.size * scale);
+  if (t.texture && t.slot > 0 && t.slot < preloaded_.size()) preloaded_[t.slot] = sweepPeriod_;
+  return t;
 }
 
-void TextureCache::ReleaseUnused(uint64_t frames) {
+bool TextureCache::SceneGone(Runtime* runtime) {
+  if (!runtime) return false;
+  const SceneManager::State& state = runtime->scenes();
+  bool gone = scenesSeen_ && state.active && activeScene_.get() != state.active;
+  scenesSeen_ = true;
+  for (const Handle<Scene>& h : loadedScenes_)
+    if (!h.get() || !h->isLoaded()) gone = true;
+  bool same = loadedScenes_.size() == state.scenes.size();
+  for (size_t i = 0; same && i < state.scenes.size(); ++i) same = loadedScenes_[i].get() == state.scenes[i].get();
+  if (!same) {
+    loadedScenes_.clear();
+    for (const auto& scene : state.scenes) loadedScenes_.emplace_back(*scene);
+  }
+  if (state.active) activeScene_ = Handle<Scene>(*state.active);
+  return gone;
+}
+
+void TextureCache::EndFrame() {
+  // The frame drawn now shows the scenes as they are: when one went since
+  // the last frame, what it alone drew goes with it.
+  if (SceneGone(Runtime::TryCurrent())) {
+    ++sceneSweeps_;
+    ReleaseUnused(0, true);
+    ++sweepPeriod_;
+    TrimHeap();
+  }
+  ++frame_;
+  if (frame_ % kSupersededFrames == 0) ReleaseSuperseded();
+  if (frame_ % 120 == 0) ReleaseUnused(kUnusedFrames, false);
+}
+
+void TextureCache::ReleaseSuperseded() {
+  bool released = false;
+  for (auto& [key, e] : entries_) {
+    if (e.rasters.size() < 2) continue;
+    bool drawnNow = false;
+    for (const PictureTexture& r : e.rasters) drawnNow = drawnNow || frame_ - lastUsed_[r.slot] <= 1;
+    if (!drawnNow) continue;
+    for (PictureTexture& r : e.rasters)
+      if (frame_ - lastUsed_[r.slot] > kSupersededFrames && preloaded_[r.slot] != sweepPeriod_) {
+        Release(r);
+        released = true;
+      }
+    std::erase_if(e.rasters, [](const PictureTexture& r) { return r.texture == nullptr; });
+  }
+  if (released) generation_ = NextGeneration();
+}
+
+void TextureCache::ReleaseUnused(uint64_t frames, bool keepPreloaded) {
+  auto unused = [&](uint32_t slot) {
+    return frame_ - lastUsed_[slot] > frames && !(keepPreloaded && preloaded_[slot] == sweepPeriod_);
+  };
   bool released = false;
   for (auto& [key, e] : entries_) {
     for (PictureTexture& r : e.rasters)
-      if (frame_ - lastUsed_[r.slot] > frames) {
+      if (unused(r.slot)) {
         Release(r);
         released = true;
       }
@@ -88,7 +133,7 @@ void TextureCache::ReleaseUnused(uint64_t frames) {
   }
   // Live pictures stay while their owner lives; scratch targets go when unused.
   for (auto it = made_.begin(); it != made_.end();) {
-    if (Texture2DRegistry::Find(it->first) || frame_ - lastUsed_[it->second.texture.slot] <= frames) {
+    if (Texture2DRegistry::Find(it->first) || !unused(it->second.texture.slot)) {
       ++it;
       continue;
     }
@@ -122,6 +167,17 @@ SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) const {
   return t;
 }
 
+bool TextureCache::Uniform(const SDL_Surface& surface) {
+  if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface) || surface.w <= 0 || surface.h <= 0) return false;
+  const Uint32 first = *static_cast<const Uint32*>(surface.pixels);
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if (row[x] != first) return false;
+  }
+  return true;
+}
+
 bool TextureCache::Opaque(const SDL_Surface& surface) {
   if (!surface.format->Amask) return true;
   if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return false;
@@ -149,6 +205,7 @@ TextureCache::Entry& TextureCache::EntryFor(const PictureSource& source) {
     for (auto& r : e.rasters) Release(r);
     e.rasters.clear();
     e.version = source.version;
+    e.uniform = false;
   }
   return e;
 }
@@ -161,6 +218,10 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
   if (!source.svg && Texture2DRegistry::Find(source.key)) return Live(source.key);
   if (!source.ok) return StandIn();
   Entry& e = EntryFor(source);
+  if (e.uniform && !e.rasters.empty()) {
+    MarkUsed(e.rasters.front());
+    return e.rasters.front();
+  }
   if (!source.svg) {
     if (e.rasters.empty()) {
       SDL_Texture* t = MakeTexture(source.pixels.get());
@@ -176,30 +237,31 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
   float needed = std::max(std::fabs(drawnPixels.y), std::fabs(drawnPixels.x) / std::max(aspect, 1e-3f));
   float maxHeight = std::min<float>(kMaxSide, kMaxSide / std::max(aspect, 1e-3f));
   needed = std::clamp(needed, 1.0f, maxHeight);
-  // A picture drawn at one size frame after frame gets a raster of exactly
-  // that size: copying it needs no scaling, which the software renderer does
-  // several times slower than a plain blit. Sizes that keep changing (a
-  // popping button) share the bucketed rasters.
+  // Where the backend copies unscaled pictures far faster, a picture drawn
+  // at one size frame after frame gets a raster of exactly that size; sizes
+  // that keep changing (a popping button) share the bucketed rasters.
   const int exact = static_cast<int>(std::lround(needed));
-  for (const PictureTexture& r : e.rasters)
-    if (r.height == exact) {
-      MarkUsed(r);
-      return r;
-    }
   const bool exactWanted = backend_ && backend_->exactRasters();
-  const float slack = backend_ ? backend_->rasterSlack() : 2.0f;
+  if (exactWanted)
+    for (const PictureTexture& r : e.rasters)
+      if (IsExact(r, exact)) {
+        MarkUsed(r);
+        return r;
+      }
+  const float slack = backend_ ? backend_->rasterSlack() : 1.25f;
   bool steady = false;
   if (!exactWanted) {
     // no exact-size rasters: the bucket's raster serves every size near it
   } else if (exact == e.steadyHeight) {
-    steady = ++e.steadyCount >= kSteadyDraws && e.rasters.size() < kMaxRastersPerPicture;
+    steady = ++e.steadyCount >= kSteadyDraws;
   } else {
     e.steadyHeight = exact;
     e.steadyCount = 1;
   }
-  // Reuse a raster that is big enough but not so big that it shimmers; the
-  // bucket's own height always qualifies, or tiny drawings (a bucket of 8
-  // for a need of 2) would get a new raster on every request.
+  // Reuse a raster that is big enough but not so big that it shimmers or
+  // wastes memory; the bucket's own height always qualifies, or tiny
+  // drawings (a bucket of 8 for a need of 2) would get a new raster on every
+  // request.
   const int bucket = std::min(BucketHeight(needed), static_cast<int>(maxHeight));
   const float largest = std::max(needed * slack + 1, static_cast<float>(bucket));
   if (!steady)
@@ -219,12 +281,23 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
   }
   int height = steady ? exact : bucket;
   SurfacePtr surface = Pictures::RasterizeSvg(source, 0, height);
+  if (surface && e.rasters.empty() && Uniform(*surface)) {
+    // A full-bleed plain colour (a veil, a tint): a few pixels of it look
+    // the same at every size.
+    SurfacePtr few(SDL_CreateRGBSurfaceWithFormat(0, kUniformSide, kUniformSide, 32, surface->format->format));
+    if (few && SDL_FillRect(few.get(), nullptr, *static_cast<const Uint32*>(surface->pixels)) == 0) {
+      surface = std::move(few);
+      e.uniform = true;
+    }
+  }
   SDL_Texture* t = MakeTexture(surface.get());
   if (!t) {
     Pictures::MarkBroken(source, SDL_GetError());
     return StandIn();
   }
   PictureTexture r = Keep(t, surface->w, surface->h);
+  r.uniform = e.uniform;
+  r.asked = height;
   auto at = std::lower_bound(e.rasters.begin(), e.rasters.end(), r.height,
                              [](const PictureTexture& a, int h) { return a.height < h; });
   e.rasters.insert(at, r);

@@ -21,12 +21,15 @@ namespace engine {
 
 struct PictureSource;
 class RenderBackend;
+class Runtime;
 
 struct PictureTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // texture pixels
   bool standIn = false;
-  uint32_t slot = 0;  // for MarkUsed
+  uint32_t slot = 0;     // for MarkUsed
+  bool uniform = false;  // one colour all over: good for any size
+  int asked = 0;         // the height it was rasterised for (the rasteriser may round it up by one)
 };
 
 class TextureCache {
@@ -47,12 +50,13 @@ class TextureCache {
   static int BucketHeight(float pixels);
   // Largest texture side rasterised (drawings larger than that are upscaled).
   static constexpr int kMaxSide = 4096;
-  // A picture asked for at the same pixel height this many times in a row
-  // gets a raster of exactly that height. A picture holds at most
-  // kMaxRastersPerPicture rasters: past that, a new one replaces the one
-  // drawn longest ago (never one drawn this frame).
+  // Where the backend wants exact rasters, a picture asked for at the same
+  // pixel height this many times in a row gets a raster of exactly that
+  // height. A picture holds at most kMaxRastersPerPicture rasters: past
+  // that, a new one replaces the one drawn longest ago (never one drawn this
+  // frame).
   static constexpr int kSteadyDraws = 3;
-  static constexpr size_t kMaxRastersPerPicture = 8;
+  static constexpr size_t kMaxRastersPerPicture = 4;
 
   // Bumped when textures are released, so holders of texture pointers know
   // to ask again.
@@ -62,13 +66,20 @@ class TextureCache {
   void MarkUsed(const PictureTexture& t) {
     if (t.slot < lastUsed_.size()) lastUsed_[t.slot] = frame_;
   }
-  // Once per frame: textures not drawn for a while (10 s at 60 fps) are
-  // released, so pictures of scenes long gone do not hold memory; and a
-  // second after another scene becomes active, those not drawn since (the
-  // scene left behind), handing the freed memory back to the system.
+  // Get, for a scene about to come (the scene preloader): the raster stays
+  // through the sweep that follows the scene change even if the new scene's
+  // first frame does not draw it.
+  // It is made at the picture's natural size on this output.
+  PictureTexture Preload(const PictureSource& source);
+  // Once per drawn frame. When a scene has gone (another became active, or
+  // one was unloaded), what this frame did not draw and no preload asked
+  // for goes at once: the scene left behind, handing its memory back to the
+  // system. Otherwise textures not drawn for a while (10 s at 60 fps) go.
   void EndFrame();
   static constexpr uint64_t kUnusedFrames = 600;
-  static constexpr uint64_t kSceneSettleFrames = 60;
+  // A raster not drawn for this long while another of its picture is drawn
+  // (the picture moved to another size) goes.
+  static constexpr uint64_t kSupersededFrames = 30;
   // How many times a scene change has been swept up (tests, diagnostics).
   uint64_t sceneSweeps() const { return sceneSweeps_; }
   void Clear();
@@ -80,6 +91,14 @@ class TextureCache {
   SDL_Texture* MakeTexture(SDL_Surface* surface) const;
   // No pixel of the surface is even slightly transparent.
   static bool Opaque(const SDL_Surface& surface);
+  // Every pixel of the (32-bit) surface is the same.
+  static bool Uniform(const SDL_Surface& surface);
+  // Side of the raster kept for a picture of one colour.
+  static constexpr int kUniformSide = 4;
+  // The raster is the one for a drawing this many pixels high.
+  static bool IsExact(const PictureTexture& raster, int height) {
+    return raster.height == height || raster.asked == height;
+  }
 
   // Textures made at run time, kept under a key like pictures so they go
   // with the device. A streaming texture is uploaded from `pixels` (RGBA32)
@@ -103,13 +122,18 @@ class TextureCache {
     std::vector<PictureTexture> rasters;  // ascending height
     int steadyHeight = 0;                 // the height last asked for, and how many times in a row
     int steadyCount = 0;
+    bool uniform = false;  // one colour all over: one tiny raster serves every size
   };
   Entry& EntryFor(const PictureSource& source);
   // Releases the raster drawn longest ago, unless every one was drawn this
   // frame; false when none was released.
   bool MakeRoom(Entry& e);
-  // Releases what was not drawn in the last `frames` frames.
-  void ReleaseUnused(uint64_t frames);
+  // Releases what was not drawn in the last `frames` frames (0: this
+  // frame), keeping what was preloaded since the last scene sweep.
+  void ReleaseUnused(uint64_t frames, bool keepPreloaded);
+  void ReleaseSuperseded();
+  // A scene loaded at the last frame is gone, or another is active.
+  bool SceneGone(Runtime* runtime);
   PictureTexture Keep(SDL_Texture* texture, int width, int height);
   void Release(PictureTexture& t);
 
@@ -127,10 +151,13 @@ class TextureCache {
   PictureTexture standIn_;
   uint64_t generation_;
   uint64_t frame_ = 1;
-  std::vector<uint64_t> lastUsed_{0};  // by slot; slot 0 is never used
+  std::vector<uint64_t> lastUsed_{0};   // by slot; slot 0 is never used
+  std::vector<uint64_t> preloaded_{0};  // by slot: the sweep period it was preloaded in, 0 for none
   std::vector<uint32_t> freeSlots_;
   Handle<Scene> activeScene_;
-  uint64_t sweepAt_ = 0;  // frame of the next sweep after a scene change, if any
+  std::vector<Handle<Scene>> loadedScenes_;
+  bool scenesSeen_ = false;
+  uint64_t sweepPeriod_ = 1;
   uint64_t sceneSweeps_ = 0;
 };
 

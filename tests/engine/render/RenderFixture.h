@@ -28,6 +28,15 @@ inline std::string SolidSvg(const std::string& fill, int width = 100, int height
          std::to_string(height) + "\" fill=\"" + fill + "\"/></svg>";
 }
 
+// A picture of two colours, so its rasters follow the size it is drawn at (a
+// picture of one colour all over keeps one tiny raster).
+inline std::string TwoColourSvg(int width = 100, int height = 100) {
+  const std::string w = std::to_string(width), h = std::to_string(height);
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\"><rect width=\"" + w +
+         "\" height=\"" + h + "\" fill=\"#20a0f0\"/><circle cx=\"" + std::to_string(width / 2) + "\" cy=\"" +
+         std::to_string(height / 2) + "\" r=\"" + std::to_string(height / 3) + "\" fill=\"#f0a020\"/></svg>";
+}
+
 class RenderTest : public ::testing::Test {
  protected:
   static constexpr double kDt = 1.0 / 60.0;

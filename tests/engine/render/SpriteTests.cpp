@@ -79,7 +79,8 @@ TEST_F(RenderTest, SpriteSizeTintFlipAndCulling) {
 
 TEST_F(RenderTest, SvgIsRasterisedAtTheSizeItIsDrawn) {
   MakeCamera();
-  SpriteRenderer& sr = MakeSprite("S", "art/red.svg");
+  WriteAsset("art/two.svg", enginetest::TwoColourSvg());
+  SpriteRenderer& sr = MakeSprite("S", "art/two.svg");
   Step();
   const int natural = sr.lastTexture().height;
   EXPECT_GE(natural, 100);

@@ -1,16 +1,19 @@
 // What the texture cache holds on to: how many rasters one picture may
-// hold, whatever sizes it is drawn at, and what goes after a scene change.
+// hold, whatever sizes it is drawn at, pictures of one colour, and what goes
+// when a scene goes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/assets/Pictures.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/textures/TextureCache.h"
 
 using namespace engine;
 using enginetest::RenderTest;
+using enginetest::TwoColourSvg;
 
 namespace {
 
@@ -33,7 +36,7 @@ TEST_F(RenderTest, RastersOfOnePictureStayWithinTheLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string name = "art/p" + std::to_string(n++) + ".svg";
-    WriteAsset(name, enginetest::SolidSvg("#20a0f0", 100, 100));
+    WriteAsset(name, TwoColourSvg(100, 100));
     for (float h : c.heights) {
       const PictureTexture t = cache.Get(name, {h, h});
       ASSERT_NE(t.texture, nullptr);
@@ -48,35 +51,91 @@ TEST_F(RenderTest, RastersOfOnePictureStayWithinTheLimit) {
   }
 }
 
-TEST_F(RenderTest, PicturesTheNewSceneDoesNotDrawGoSoonAfterASceneChange) {
+TEST_F(RenderTest, APictureDrawnAtOneSizeKeepsOneRasterOfItAndDropsTheOthers) {
+  TextureCache& cache = graphics->textures();
+  // The design's aspect at a tablet's height: the rasteriser rounds the
+  // height of 1600 to 1601, which still counts as exact.
+  WriteAsset("art/wide.svg", TwoColourSvg(1334, 750));
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_NE(cache.Get("art/wide.svg", {1800, 1012}).texture, nullptr);
+    Step();
+  }
+  for (int i = 0; i < 20; ++i) {
+    const PictureTexture t = cache.Get("art/wide.svg", {2845.9f, 1600});
+    ASSERT_NE(t.texture, nullptr);
+    EXPECT_GE(t.height, 1600);
+    Step();
+  }
+  // The first size is not drawn any more: its raster goes.
+  for (int i = 0; i < static_cast<int>(TextureCache::kSupersededFrames) * 2; ++i) {
+    ASSERT_NE(cache.Get("art/wide.svg", {2845.9f, 1600}).texture, nullptr);
+    Step();
+  }
+  const std::vector<PictureTexture> kept = cache.TexturesOf("art/wide.svg");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(TextureCache::IsExact(kept.front(), 1600));
+}
+
+TEST_F(RenderTest, APictureOfOneColourKeepsOneTinyRasterAndDrawsTheSame) {
+  MakeCamera(Color::Black());
+  TextureCache& cache = graphics->textures();
+  for (float h : {10.0f, 300.0f, 1500.0f}) {
+    const PictureTexture t = cache.Get("art/red.svg", {h, h});
+    ASSERT_NE(t.texture, nullptr);
+    EXPECT_TRUE(t.uniform);
+    EXPECT_EQ(t.height, TextureCache::kUniformSide);
+    Step();
+  }
+  EXPECT_EQ(cache.TexturesOf("art/red.svg").size(), 1u);
+  // A picture with two colours is rasterised at the size it is drawn.
+  WriteAsset("art/two.svg", TwoColourSvg(100, 100));
+  const PictureTexture two = cache.Get("art/two.svg", {300, 300});
+  EXPECT_FALSE(two.uniform);
+  EXPECT_GE(two.height, 300);
+}
+
+TEST_F(RenderTest, WhenTheSceneGoesWhatItAloneDrewGoesAtOnceButPreloadsStay) {
   TextureCache& cache = graphics->textures();
   SceneRegistry::Instance().Register("TextureCacheNext", [](Scene&) {});
+  SceneRegistry::Instance().Register("TextureCacheLast", [](Scene&) {});
+  WriteAsset("art/next.svg", TwoColourSvg(100, 100));
+  WriteAsset("art/left.svg", TwoColourSvg(100, 100));
   auto frames = [&](int n, bool drawLeft) {
     for (int i = 0; i < n; ++i) {
-      ASSERT_NE(cache.Get("art/red.svg", {100, 100}).texture,
-                nullptr);  // drawn all along
+      ASSERT_NE(cache.Get("art/next.svg", {100, 100}).texture, nullptr);  // drawn all along
       if (drawLeft) {
-        ASSERT_NE(cache.Get("art/blue.svg", {100, 100}).texture, nullptr);
+        ASSERT_NE(cache.Get("art/left.svg", {100, 100}).texture, nullptr);
       }
       Step();
     }
   };
-  frames(static_cast<int>(TextureCache::kSceneSettleFrames) + 2, true);
+  frames(10, true);
   // Not drawn for a while, but the scene is the same: kept.
-  frames(static_cast<int>(TextureCache::kSceneSettleFrames) * 2, false);
-  EXPECT_FALSE(cache.TexturesOf("art/blue.svg").empty());
+  frames(100, false);
+  EXPECT_FALSE(cache.TexturesOf("art/left.svg").empty());
   const uint64_t sweeps = cache.sceneSweeps();
 
+  // Preloaded for the coming scene, which does not draw it at first.
+  WriteAsset("art/later.svg", TwoColourSvg(100, 100));
+  ASSERT_NE(cache.Preload(Pictures::Get("art/later.svg")).texture, nullptr);
   SceneManager::LoadScene("TextureCacheNext");
-  frames(static_cast<int>(TextureCache::kSceneSettleFrames) + 2, false);
-  EXPECT_EQ(SceneManager::GetActiveScene().name(), "TextureCacheNext");
-  EXPECT_TRUE(cache.TexturesOf("art/blue.svg").empty());
-  EXPECT_FALSE(cache.TexturesOf("art/red.svg").empty());
+  frames(2, false);
+  ASSERT_EQ(SceneManager::GetActiveScene().name(), "TextureCacheNext");
+  EXPECT_TRUE(cache.TexturesOf("art/left.svg").empty());
+  EXPECT_FALSE(cache.TexturesOf("art/next.svg").empty());
+  EXPECT_FALSE(cache.TexturesOf("art/later.svg").empty());
   EXPECT_EQ(cache.sceneSweeps(), sweeps + 1);
   // Once per change, not every frame after it.
-  frames(static_cast<int>(TextureCache::kSceneSettleFrames) * 2, false);
+  frames(100, false);
   EXPECT_EQ(cache.sceneSweeps(), sweeps + 1);
-  EXPECT_FALSE(cache.TexturesOf("art/red.svg").empty());
+  EXPECT_FALSE(cache.TexturesOf("art/later.svg").empty());
+
+  // A preload keeps its raster through one change only.
+  SceneManager::LoadScene("TextureCacheLast");
+  frames(2, false);
+  EXPECT_TRUE(cache.TexturesOf("art/later.svg").empty());
+  EXPECT_FALSE(cache.TexturesOf("art/next.svg").empty());
+  EXPECT_EQ(cache.sceneSweeps(), sweeps + 2);
 }
 
 }  // namespace

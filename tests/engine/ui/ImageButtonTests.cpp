@@ -59,7 +59,11 @@ TEST_F(UiTest, FillAmountShowsPartOfTheImage) {
 TEST_F(UiTest, ImagesAreRasterisedForTheirOnScreenSizeAndKeepAspect) {
   MakeCamera(kBlack);
   GameObject& canvas = MakeCanvas();
-  WriteAsset("art/wide.svg", enginetest::SolidSvg("#00ff00", 200, 100));
+  // Green with a speck of another green: not one colour all over, so its
+  // raster follows the size it is drawn at.
+  WriteAsset("art/wide.svg",
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\"><rect width=\"200\" "
+             "height=\"100\" fill=\"#00ff00\"/><rect width=\"4\" height=\"4\" fill=\"#00f000\"/></svg>");
   Image& img = MakeImage("Wide", canvas, {0, 0, 400, 400}, Color::White());
   img.sprite = Sprite("art/wide.svg");
   img.preserveAspect = true;
