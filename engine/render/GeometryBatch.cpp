@@ -12,6 +12,7 @@ constexpr size_t kMaxVertices = 1 << 16;
 
 void GeometryBatch::SetBackend(RenderBackend* backend) {
   Flush();
+  clearHeld_ = false;
   backend_ = backend;
   texture_ = nullptr;
 }
@@ -29,9 +30,43 @@ void GeometryBatch::Switch(SDL_Texture* texture) {
   }
 }
 
+void GeometryBatch::HoldClear(SDL_Color colour, int width, int height) {
+  Flush();
+  clearHeld_ = backend_ != nullptr;
+  clearColour_ = colour;
+  clearWidth_ = width;
+  clearHeight_ = height;
+}
+
+void GeometryBatch::Settle() {
+  if (!clearHeld_) return;
+  clearHeld_ = false;
+  backend_->Clear(clearColour_);
+}
+
+bool GeometryBatch::Covers(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) const {
+  SDL_Rect clip;
+  if (!texture || SDL_GetTextureUserData(texture) != &kOpaqueTextureTag || backend_->target() || backend_->clip(clip))
+    return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &blend);
+  if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) return false;
+  for (const SDL_Vertex& v : corners)
+    if (v.color.a != 255) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  UprightCopy copy;
+  if (!AsUprightCopy(corners, tw, th, copy) || copy.empty) return false;
+  // Every pixel centre inside, with room for copies rounded to whole pixels.
+  constexpr float kMargin = 0.25f;
+  return copy.to.x <= kMargin && copy.to.y <= kMargin && copy.to.x + copy.to.w >= clearWidth_ - kMargin &&
+         copy.to.y + copy.to.h >= clearHeight_ - kMargin;
+}
+
 void GeometryBatch::Add(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                         int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0 || !backend_) return;
+  Settle();
   Switch(texture);
   const int base = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
@@ -40,6 +75,8 @@ void GeometryBatch::Add(SDL_Texture* texture, const SDL_Vertex* vertices, int ve
 
 void GeometryBatch::AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
   if (!backend_) return;
+  if (clearHeld_ && Covers(texture, corners)) clearHeld_ = false;  // painted over whole
+  Settle();
   if (texture && backend_->wantsUprightCopies()) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -60,6 +97,7 @@ void GeometryBatch::AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]
 }
 
 void GeometryBatch::Flush() {
+  if (backend_) Settle();
   if (!vertices_.empty() && backend_)
     backend_->Geometry(texture_, blend_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

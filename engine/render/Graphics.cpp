@@ -337,7 +337,8 @@ void Graphics::Impl::Render(Graphics& g) {
   Camera* camera = Camera::main();
   Color bg = camera ? camera->backgroundColor : Color::Black();
   backend->SetTarget(nullptr);
-  backend->Clear({bg.R8(), bg.G8(), bg.B8(), 255});
+  const Vector2 out = g.outputSize();
+  batch.HoldClear({bg.R8(), bg.G8(), bg.B8(), 255}, static_cast<int>(out.x), static_cast<int>(out.y));
 
   RenderContext ctx = Context(g, g.outputSize());
   if (camera && !camera->targetTexture) {
@@ -348,6 +349,7 @@ void Graphics::Impl::Render(Graphics& g) {
     pass(ctx);
     batch.Flush();
   }
+  batch.Flush();
   text->EndFrame();
   textures->EndFrame();
   lastDrawCalls = backend->drawCalls();

@@ -78,22 +78,29 @@ void Text::DrawUI(const UiDrawContext& ctx) {
     c[2] = {at.x + t.width, at.y + t.height};
     c[3] = {at.x, at.y + t.height};
   }
-  auto quad = [&](Vector2 offset, Color colour) {
+  auto quad = [&](const Vector2(&at)[4], SDL_Texture* texture, Color colour) {
     SDL_Color k = ToSdl(colour);
-    SDL_Vertex v[4] = {MakeVertex(c[0] + offset, k, 0, 0), MakeVertex(c[1] + offset, k, 1, 0),
-                       MakeVertex(c[2] + offset, k, 1, 1), MakeVertex(c[3] + offset, k, 0, 1)};
-    ctx.render.batch->AddQuad(t.texture, v);
+    SDL_Vertex v[4] = {MakeVertex(at[0], k, 0, 0), MakeVertex(at[1], k, 1, 0), MakeVertex(at[2], k, 1, 1),
+                       MakeVertex(at[3], k, 0, 1)};
+    ctx.render.batch->AddQuad(texture, v);
   };
   Color fill = drawColor();
   if (outlineWidth > 0 && outlineColor.a > 0) {
-    float o = std::max(1.0f, outlineWidth * sy);
-    Color oc = outlineColor * Color{1, 1, 1, fill.a};
-    for (int i = 0; i < 8; ++i) {
-      float a = i * kPi / 4;
-      quad({std::round(std::cos(a) * o), std::round(std::sin(a) * o)}, oc);
+    // One texture of the outline, drawn under the glyphs and as much larger
+    // as the outline is wide.
+    style.outline = std::max(1, static_cast<int>(std::lround(outlineWidth * sy)));
+    const TextTexture& o = ctx.render.text->Get(text, style);
+    if (o.texture) {
+      const Vector2 across = (c[1] - c[0]) / static_cast<float>(t.width);
+      const Vector2 down = (c[3] - c[0]) / static_cast<float>(t.height);
+      const float grow = static_cast<float>(style.outline);
+      const Vector2 corner = c[0] - across * grow - down * grow;
+      const Vector2 wide = across * static_cast<float>(o.width), tall = down * static_cast<float>(o.height);
+      const Vector2 ring[4] = {corner, corner + wide, corner + wide + tall, corner + tall};
+      quad(ring, o.texture, outlineColor * Color{1, 1, 1, fill.a});
     }
   }
-  quad({}, fill);
+  quad(c, t.texture, fill);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/assets/Fonts.h"
@@ -23,7 +24,7 @@ std::string KeyOf(std::string_view text, const TextStyle& s) {
   key.append(s.font).push_back('\x1f');
   key += std::to_string(s.pixelSize) + ':' + std::to_string(s.wrapWidth) + ':' +
          std::to_string(static_cast<int>(s.align)) + ':' + std::to_string(static_cast<int>(s.direction)) + ':' +
-         std::to_string(std::lround(s.lineSpacing * 1000));
+         std::to_string(std::lround(s.lineSpacing * 1000)) + ':' + std::to_string(s.outline);
   return key;
 }
 
@@ -129,10 +130,34 @@ TextTexture TextCache::Build(std::string_view text, const TextStyle& style) {
     }
     y += LineAdvance(metrics[i], style);
   }
+  if (style.outline > 0) {
+    SDL_Surface* ring = Outlined(*canvas, style.outline);
+    SDL_FreeSurface(canvas);
+    if (!ring) return out;
+    canvas = ring;
+    out.padding += style.outline;
+    out.width = canvas->w;
+    out.height = canvas->h;
+  }
   out.texture = backend_->MakePicture(*canvas);
   SDL_FreeSurface(canvas);
   ++builds_;
   return out;
+}
+
+SDL_Surface* TextCache::Outlined(SDL_Surface& glyphs, int width) {
+  SDL_Surface* ring =
+      SDL_CreateRGBSurfaceWithFormat(0, glyphs.w + 2 * width, glyphs.h + 2 * width, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!ring) return nullptr;
+  SDL_FillRect(ring, nullptr, SDL_MapRGBA(ring->format, 255, 255, 255, 0));
+  SDL_SetSurfaceBlendMode(&glyphs, SDL_BLENDMODE_BLEND);
+  for (int i = 0; i < kOutlineStamps; ++i) {
+    const double a = i * 2 * std::numbers::pi / kOutlineStamps;
+    SDL_Rect at{width + static_cast<int>(std::lround(std::cos(a) * width)),
+                width + static_cast<int>(std::lround(std::sin(a) * width)), glyphs.w, glyphs.h};
+    SDL_BlitSurface(&glyphs, nullptr, ring, &at);
+  }
+  return ring;
 }
 
 void TextCache::EndFrame() {

@@ -3,9 +3,10 @@
 // of its script (data/fonts.json) unless a font is named, and is shaped with
 // its script and direction, so Persian joins and reads right to left and
 // Korean gets a Hangul font. Textures are white and kept by (text, font,
-// pixel size, wrap width, alignment, direction, spacing); colour is applied
-// when drawing, so tints and fades cost nothing. Unused textures are dropped
-// after a while.
+// pixel size, wrap width, alignment, direction, spacing, outline); colour is
+// applied when drawing, so tints and fades cost nothing. An outline is one
+// texture of its own, so outlined text is two quads. Unused textures are
+// dropped after a while.
 #include <SDL_render.h>
 
 #include <cstdint>
@@ -26,12 +27,15 @@ struct TextStyle {
   TextAlign align = TextAlign::Start;
   TextDirection direction = TextDirection::Auto;
   float lineSpacing = 1;
+  // Above 0: the texture is the glyphs' outline this many pixels wide
+  // (the glyphs stamped around a ring of offsets), to draw under them.
+  int outline = 0;
 };
 
 struct TextTexture {
   SDL_Texture* texture = nullptr;  // null for empty text
   int width = 0, height = 0;       // texture pixels, padding included
-  int padding = 0;                 // transparent margin left and right
+  int padding = 0;                 // transparent margin left and right (and, for an outline, top and bottom)
   TextBlock block;                 // lines and runs, with the font of each run
 };
 
@@ -63,6 +67,10 @@ class TextCache {
     uint64_t lastUsed = 0;
   };
   TextTexture Build(std::string_view text, const TextStyle& style);
+  // The glyphs stamped at kOutlineStamps offsets around a circle `width`
+  // pixels wide, on a canvas that much larger on every side.
+  static SDL_Surface* Outlined(SDL_Surface& glyphs, int width);
+  static constexpr int kOutlineStamps = 8;
 
   RenderBackend* backend_;
   std::unordered_map<std::string, Entry> entries_;

@@ -215,3 +215,36 @@ TEST_F(RenderTest, ScreenshotIsAPngOfTheLastFrame) {
 }
 
 }  // namespace
+
+TEST_F(RenderTest, TheClearIsLeftOutWhereAnOpaqueBackgroundCoversTheWholeOutput) {
+  MakeCamera(Color{0, 0, 1, 1});
+  WriteAsset("art/screen.svg", enginetest::TwoColourSvg(1334, 750));
+  SpriteRenderer& back = MakeSprite("Back", "art/screen.svg");
+  const long long screen = 1334LL * 750;
+  struct Case {
+    const char* what;
+    Vector2 at;
+    float alpha;
+    bool cleared;
+  } cases[] = {{"covering, opaque", {0, 0}, 1, false},
+               {"covering, faded", {0, 0}, 0.5f, true},
+               {"off by a few pixels", {0.05f, 0}, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    back.transform().SetLocalPosition({c.at.x, c.at.y});
+    back.color = Color{1, 1, 1, c.alpha};
+    Step(5);
+    EXPECT_EQ(graphics->lastDrawCalls(), c.cleared ? 2 : 1);
+    EXPECT_NEAR(static_cast<double>(graphics->lastCoveredPixels()), static_cast<double>(screen) * (c.cleared ? 2 : 1),
+                static_cast<double>(screen) * 0.01);
+    // Where the picture does not reach, the clear's colour.
+    if (c.at.x > 0) {
+      EXPECT_TRUE(NearColor(Pixel({1, 375}), Color{0, 0, 1, 1}));
+    }
+  }
+  // The picture's own pixels where it covers.
+  back.transform().SetLocalPosition({0, 0});
+  back.color = Color::White();
+  Step(5);
+  EXPECT_TRUE(NearColor(Pixel({5, 5}), Color::Rgb(0x20a0f0)));
+}

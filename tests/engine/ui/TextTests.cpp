@@ -140,3 +140,37 @@ TEST_F(TextTest, BestFitShrinksToTheBox) {
 }
 
 }  // namespace
+
+TEST_F(TextTest, AnOutlineIsOneQuadUnderTheGlyphsInItsOwnColour) {
+  MakeCamera(Color::Black());
+  Text& t = MakeText("Hello", {100, 100, 600, 200}, 80);
+  t.color = Color(1, 1, 1);
+  Step();
+  const long long plain = graphics->lastCoveredPixels();
+  const int plainCalls = graphics->lastDrawCalls();
+  t.outlineWidth = 6;
+  t.outlineColor = Color(1, 0, 0);
+  Step();
+  // One more drawing, a little larger than the glyphs' own.
+  EXPECT_EQ(graphics->lastDrawCalls(), plainCalls + 1);
+  const long long glyphs = plain - 1334LL * 750;  // less the clear
+  EXPECT_GT(graphics->lastCoveredPixels() - plain, glyphs);
+  EXPECT_LT(graphics->lastCoveredPixels() - plain, glyphs * 2);
+  // Red just left of the leftmost white of the glyphs.
+  int firstX = 1334, row = -1;
+  for (int y = 100; y < 300; ++y)
+    for (int x = 0; x < firstX; ++x) {
+      const Color c = Pixel({static_cast<float>(x), static_cast<float>(y)});
+      if (c.r > 0.9f && c.g > 0.9f) {
+        firstX = x;
+        row = y;
+      }
+    }
+  ASSERT_GE(row, 0);
+  bool red = false;
+  for (int x = firstX - 6; x < firstX && !red; ++x) {
+    const Color c = Pixel({static_cast<float>(x), static_cast<float>(row)});
+    red = c.r > 0.9f && c.g < 0.1f;
+  }
+  EXPECT_TRUE(red);
+}
