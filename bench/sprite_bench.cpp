@@ -109,13 +109,8 @@ int main(int, char**) {
     images.push_back(at);
   }
 
-  std::vector<double> engineTimes;
-  for (int f = 0; f < kWarmup + kFrames; ++f) {
-    auto t0 = WallClock::now();
-    rt.Frame(1.0 / 60.0);
-    double us = std::chrono::duration<double, std::micro>(WallClock::now() - t0).count();
-    if (f >= kWarmup) engineTimes.push_back(us);
-  }
+  // Rasters settle at the sizes drawn before the bare loop copies them.
+  for (int f = 0; f < kWarmup; ++f) rt.Frame(1.0 / 60.0);
 
   // The same drawings by hand, in the engine's order (sorting order, then
   // creation), with textures of the engine's raster sizes.
@@ -148,16 +143,25 @@ int main(int, char**) {
   const Color bg = cam->backgroundColor;
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   SDL_Renderer* r = bare.renderer;
-  std::vector<double> bareTimes;
-  for (int f = 0; f < kWarmup + kFrames; ++f) {
-    auto t0 = WallClock::now();
+  auto bareFrame = [&] {
     SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
     SDL_RenderClear(r);
     for (const Turned& t : turned) SDL_RenderGeometry(r, t.texture, t.corners, 4, kQuad, 6);
     for (const SDL_Rect& at : images) SDL_RenderCopy(r, icon, nullptr, &at);
     SDL_RenderPresent(r);
-    double us = std::chrono::duration<double, std::micro>(WallClock::now() - t0).count();
-    if (f >= kWarmup) bareTimes.push_back(us);
+  };
+  // Frames of the two in turn, so that both see the same load of a shared
+  // machine.
+  std::vector<double> engineTimes, bareTimes;
+  for (int f = 0; f < kWarmup + kFrames; ++f) {
+    auto t0 = WallClock::now();
+    rt.Frame(1.0 / 60.0);
+    auto t1 = WallClock::now();
+    bareFrame();
+    auto t2 = WallClock::now();
+    if (f < kWarmup) continue;
+    engineTimes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    bareTimes.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
   }
 
   double engineUs = bench::Median(engineTimes), bareUs = bench::Median(bareTimes);
