@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider2D.h"
@@ -27,6 +28,7 @@ EngineHost::~EngineHost() {
 
 bool EngineHost::Open(const HostOptions& options) {
   options_ = options;
+  Heap::ReturnLargeBlocks();
   SdlInput::ConfigureHints();
   std::unique_ptr<Clock> clock;
   if (options.fixedDt)

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -16,8 +17,14 @@ namespace {
 // Used only when data/fonts.json itself is missing.
 constexpr const char* kLastResort = "fonts/DejaVuSans-Bold.ttf";
 
+struct OpenFont {
+  TTF_Font* font = nullptr;
+  uint64_t period = 0;  // the period it was last asked for in
+};
+
 struct FontState {
-  std::map<std::pair<std::string, int>, TTF_Font*> open;
+  std::map<std::pair<std::string, int>, OpenFont> open;
+  uint64_t period = 1;
   std::set<std::string> failed;
   bool ttfStarted = false;
 };
@@ -60,7 +67,10 @@ TTF_Font* Fonts::Get(std::string_view fontAsset, int pixelSize) {
   FontState& s = State();
   pixelSize = std::max(pixelSize, 1);
   std::pair<std::string, int> key{std::string(fontAsset), pixelSize};
-  if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+  if (auto it = s.open.find(key); it != s.open.end()) {
+    it->second.period = s.period;
+    return it->second.font;
+  }
   if (s.failed.count(key.first) || !EnsureTtf()) return nullptr;
   std::string path = AssetPaths::Resolve(fontAsset);
   TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
@@ -71,7 +81,7 @@ TTF_Font* Fonts::Get(std::string_view fontAsset, int pixelSize) {
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  s.open[key] = font;
+  s.open[key] = {font, s.period};
   return font;
 }
 
@@ -86,9 +96,27 @@ bool Fonts::HasHarfBuzz() {
   return known == 1;
 }
 
+size_t Fonts::CloseUnused() {
+  FontState& s = State();
+  size_t closed = 0;
+  for (auto it = s.open.begin(); it != s.open.end();) {
+    if (it->second.period == s.period) {
+      ++it;
+      continue;
+    }
+    TTF_CloseFont(it->second.font);
+    it = s.open.erase(it);
+    ++closed;
+  }
+  ++s.period;
+  return closed;
+}
+
+size_t Fonts::openCount() { return State().open.size(); }
+
 void Fonts::Clear() {
   FontState& s = State();
-  for (auto& [key, font] : s.open) TTF_CloseFont(font);
+  for (auto& [key, open] : s.open) TTF_CloseFont(open.font);
   s.open.clear();
   s.failed.clear();
 }

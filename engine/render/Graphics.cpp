@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -350,8 +351,10 @@ void Graphics::Impl::Render(Graphics& g) {
     batch.Flush();
   }
   batch.Flush();
-  text->EndFrame();
-  textures->EndFrame();
+  const bool sceneGone = textures->EndFrame();
+  text->EndFrame(sceneGone);
+  // What the scene held (pictures, text, fonts) goes back to the system.
+  if (sceneGone) Heap::Trim();
   lastDrawCalls = backend->drawCalls();
   lastCovered = backend->coveredPixels();
   lastComposited = software ? software->ownDrawings() : 0;

@@ -160,11 +160,14 @@ SDL_Surface* TextCache::Outlined(SDL_Surface& glyphs, int width) {
   return ring;
 }
 
-void TextCache::EndFrame() {
+void TextCache::EndFrame(bool sceneGone) {
   ++frame_;
+  // Fonts not asked for over a while (or since before the scene went) close.
+  if (sceneGone || frame_ % kKeepFrames == 0) Fonts::CloseUnused();
   bool crowded = entries_.size() > kSoftLimit;
-  if (!crowded && frame_ % 60 != 0) return;
-  uint64_t keep = crowded ? 1 : kKeepFrames;
+  if (!crowded && !sceneGone && frame_ % 60 != 0) return;
+  // Gone with the scene: what this frame did not draw.
+  uint64_t keep = crowded || sceneGone ? 1 : kKeepFrames;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > keep) {
       backend_->DestroyTexture(it->second.texture.texture);

@@ -54,8 +54,10 @@ class TextCache {
   // The font a run of this script uses under a style.
   static std::string FontFor(Script script, const TextStyle& style);
 
-  // Called once per drawn frame: forgets textures that were not used lately.
-  void EndFrame();
+  // Called once per drawn frame: forgets textures that were not used lately,
+  // and, when a scene went since the last frame (`sceneGone`), those this
+  // frame did not draw.
+  void EndFrame(bool sceneGone = false);
   void Clear();
   size_t size() const { return entries_.size(); }
   // Textures made so far (tests check that unchanged text is not remade).

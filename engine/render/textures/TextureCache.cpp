@@ -14,10 +14,6 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/textures/Texture2DRegistry.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace engine {
 
 // Generations are unique across caches, so a texture remembered from a cache
@@ -25,14 +21,6 @@ namespace engine {
 static uint64_t NextGeneration() {
   static uint64_t generation = 0;
   return ++generation;
-}
-
-// glibc keeps freed memory for later allocations rather than handing it back;
-// after a scene's pictures are released, most of it would sit unused.
-static void TrimHeap() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
 }
 
 TextureCache::TextureCache(RenderBackend* backend) : backend_(backend), generation_(NextGeneration()) {}
@@ -87,18 +75,19 @@ bool TextureCache::SceneGone(Runtime* runtime) {
   return gone;
 }
 
-void TextureCache::EndFrame() {
+bool TextureCache::EndFrame() {
   // The frame drawn now shows the scenes as they are: when one went since
   // the last frame, what it alone drew goes with it.
-  if (SceneGone(Runtime::TryCurrent())) {
+  const bool swept = SceneGone(Runtime::TryCurrent());
+  if (swept) {
     ++sceneSweeps_;
     ReleaseUnused(0, true);
     ++sweepPeriod_;
-    TrimHeap();
   }
   ++frame_;
   if (frame_ % kSupersededFrames == 0) ReleaseSuperseded();
   if (frame_ % 120 == 0) ReleaseUnused(kUnusedFrames, false);
+  return swept;
 }
 
 void TextureCache::ReleaseSuperseded() {

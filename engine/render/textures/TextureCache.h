@@ -75,7 +75,8 @@ class TextureCache {
   // one was unloaded), what this frame did not draw and no preload asked
   // for goes at once: the scene left behind, handing its memory back to the
   // system. Otherwise textures not drawn for a while (10 s at 60 fps) go.
-  void EndFrame();
+  // True when a scene went.
+  bool EndFrame();
   static constexpr uint64_t kUnusedFrames = 600;
   // A raster not drawn for this long while another of its picture is drawn
   // (the picture moved to another size) goes.
