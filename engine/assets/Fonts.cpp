@@ -19,7 +19,7 @@ constexpr const char* kLastResort = "fonts/DejaVuSans-Bold.ttf";
 
 struct OpenFont {
   TTF_Font* font = nullptr;
-  uint64_t period = 0;  // the period it was last asked for in
+  uint64_t period = 0;  // the mark it was last asked for under
 };
 
 struct FontState {
@@ -96,11 +96,13 @@ bool Fonts::HasHarfBuzz() {
   return known == 1;
 }
 
-size_t Fonts::CloseUnused() {
+uint64_t Fonts::Mark() { return ++State().period; }
+
+size_t Fonts::CloseUnaskedSince(uint64_t mark) {
   FontState& s = State();
   size_t closed = 0;
   for (auto it = s.open.begin(); it != s.open.end();) {
-    if (it->second.period == s.period) {
+    if (it->second.period >= mark) {
       ++it;
       continue;
     }
@@ -108,7 +110,6 @@ size_t Fonts::CloseUnused() {
     it = s.open.erase(it);
     ++closed;
   }
-  ++s.period;
   return closed;
 }
 

@@ -3,6 +3,7 @@
 // which font serves which script lives in data/fonts.json:
 //   { "scripts": { "Latin": "fonts/Comfortaa-Bold.ttf", ... }, "fallback": "..." }
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,18 @@ class Fonts {
   // "X.ttf" in the fonts folder.
   static std::string Find(std::string_view name);
   // The font at a pixel size (em height); null, logged once per name, when
-  // it cannot be opened. Use it at once: it stays open until CloseUnused()
-  // finds it unasked for, or Clear().
+  // it cannot be opened. Use it at once: it stays open until
+  // CloseUnaskedSince finds it unasked for, or Clear().
   static TTF_Font* Get(std::string_view fontAsset, int pixelSize);
-  // Closes every font not asked for since the last call (each size is a
-  // face of its own, with its glyph and shaping tables: text that shrank to
-  // fit, or the sizes of a window that was resized, would pile up); returns
-  // how many. The text cache calls it now and then and when a scene goes.
-  static size_t CloseUnused();
+  // Each size is a face of its own, with its glyph and shaping tables, so
+  // the sizes text shrank through to fit, or those of a scene that went,
+  // would pile up. Mark() starts a period and returns it;
+  // CloseUnaskedSince(mark) closes every font not asked for since that mark
+  // and returns how many. The text cache does it now and then and when a
+  // scene goes.
+  static uint64_t Mark();
+  static size_t CloseUnaskedSince(uint64_t mark);
+  // Fonts open now (tests, diagnostics).
   static size_t openCount();
   // Whether SDL_ttf shapes with HarfBuzz (needed for Arabic and Hangul).
   static bool HasHarfBuzz();

@@ -162,8 +162,14 @@ SDL_Surface* TextCache::Outlined(SDL_Surface& glyphs, int width) {
 
 void TextCache::EndFrame(bool sceneGone) {
   ++frame_;
-  // Fonts not asked for over a while (or since before the scene went) close.
-  if (sceneGone || frame_ % kKeepFrames == 0) Fonts::CloseUnused();
+  // Fonts not asked for over a while, or in the frame after a scene went,
+  // close.
+  if (sceneGone) Fonts::CloseUnaskedSince(frameMark_);
+  if (frame_ % kKeepFrames == 0) {
+    Fonts::CloseUnaskedSince(keepMark_);
+    keepMark_ = Fonts::Mark();
+  }
+  frameMark_ = Fonts::Mark();
   bool crowded = entries_.size() > kSoftLimit;
   if (!crowded && !sceneGone && frame_ % 60 != 0) return;
   // Gone with the scene: what this frame did not draw.

@@ -78,6 +78,7 @@ class TextCache {
   std::unordered_map<std::string, Entry> entries_;
   uint64_t frame_ = 0;
   uint64_t builds_ = 0;
+  uint64_t frameMark_ = 0, keepMark_ = 0;  // Fonts::Mark() at this frame's start, and at the last sweep
 };
 
 }  // namespace engine

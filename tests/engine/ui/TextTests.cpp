@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "engine/assets/Fonts.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/text/TextCache.h"
 #include "engine/ui/Text.h"
 
@@ -127,6 +128,24 @@ TEST_F(TextTest, AlignmentWrappingAndCaching) {
   Step();
   EXPECT_EQ(graphics->text().Get("changed", TextStyle{"", 80, 600, TextAlign::Center}).block.lines.size(), 1u);
   EXPECT_EQ(graphics->text().builds(), 1u);  // a new device starts a new cache
+}
+
+TEST_F(TextTest, TextAndTheFontSizesItWasFittedWithGoWithItsScene) {
+  SceneRegistry::Instance().Register("TextNext", [](Scene&) {});
+  MakeCamera(Color::Black());
+  Text& t = MakeText("a label that must shrink a long way to fit", {100, 100, 200, 60}, 80);
+  t.bestFit = true;
+  t.minFontSize = 8;
+  Step(2);
+  EXPECT_GT(Fonts::openCount(), 5u);  // every size tried while fitting
+  EXPECT_GT(graphics->text().size(), 0u);
+  // Nothing of that scene draws any more: its text and its fonts go.
+  SceneManager::LoadScene("TextNext");
+  Step(2);
+  EXPECT_EQ(graphics->text().size(), 0u);
+  EXPECT_EQ(Fonts::openCount(), 0u);
+  // A font closed is opened again when asked for.
+  EXPECT_NE(Fonts::Get(Fonts::ForScript("Latin"), 30), nullptr);
 }
 
 TEST_F(TextTest, BestFitShrinksToTheBox) {
