@@ -19,11 +19,12 @@ constexpr const char* kLastResort = "fonts/DejaVuSans-Bold.ttf";
 
 struct OpenFont {
   TTF_Font* font = nullptr;
+  int pixelSize = 0;    // the size it is set to now
   uint64_t period = 0;  // the mark it was last asked for under
 };
 
 struct FontState {
-  std::map<std::pair<std::string, int>, OpenFont> open;
+  std::map<std::string, OpenFont, std::less<>> open;  // by asset
   uint64_t period = 1;
   std::set<std::string> failed;
   bool ttfStarted = false;
@@ -66,22 +67,30 @@ std::string Fonts::Find(std::string_view name) {
 TTF_Font* Fonts::Get(std::string_view fontAsset, int pixelSize) {
   FontState& s = State();
   pixelSize = std::max(pixelSize, 1);
-  std::pair<std::string, int> key{std::string(fontAsset), pixelSize};
-  if (auto it = s.open.find(key); it != s.open.end()) {
-    it->second.period = s.period;
-    return it->second.font;
+  if (auto it = s.open.find(fontAsset); it != s.open.end()) {
+    OpenFont& open = it->second;
+    open.period = s.period;
+    if (open.pixelSize != pixelSize) {
+      if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+        Log::Error("Asset: cannot set font '" + it->first + "' to " + std::to_string(pixelSize) +
+                   " px: " + TTF_GetError());
+        return nullptr;
+      }
+      open.pixelSize = pixelSize;
+    }
+    return open.font;
   }
-  if (s.failed.count(key.first) || !EnsureTtf()) return nullptr;
+  const std::string name(fontAsset);
+  if (s.failed.count(name) || !EnsureTtf()) return nullptr;
   std::string path = AssetPaths::Resolve(fontAsset);
   TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
   if (!font) {
-    s.failed.insert(key.first);
-    Log::Error("Asset: cannot load font '" + key.first +
-               "': " + (path.empty() ? "not a valid asset name" : TTF_GetError()));
+    s.failed.insert(name);
+    Log::Error("Asset: cannot load font '" + name + "': " + (path.empty() ? "not a valid asset name" : TTF_GetError()));
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  s.open[key] = {font, s.period};
+  s.open[name] = {font, pixelSize, s.period};
   return font;
 }
 

@@ -19,16 +19,16 @@ class Fonts {
   // Asset name of a font given loosely: "fonts/X.ttf" as it is, or "X" /
   // "X.ttf" in the fonts folder.
   static std::string Find(std::string_view name);
-  // The font at a pixel size (em height); null, logged once per name, when
-  // it cannot be opened. Use it at once: it stays open until
-  // CloseUnaskedSince finds it unasked for, or Clear().
+  // The font set to a pixel size (em height); null, logged once per name,
+  // when it cannot be opened. A font file is opened once, as one face with
+  // its glyph and shaping tables, and set to each size as it is asked for
+  // (text that shrinks to fit tries many), so use it at once: the next Get
+  // may set it to another size. It stays open until CloseUnaskedSince finds
+  // it unasked for, or Clear().
   static TTF_Font* Get(std::string_view fontAsset, int pixelSize);
-  // Each size is a face of its own, with its glyph and shaping tables, so
-  // the sizes text shrank through to fit, or those of a scene that went,
-  // would pile up. Mark() starts a period and returns it;
-  // CloseUnaskedSince(mark) closes every font not asked for since that mark
-  // and returns how many. The text cache does it now and then and when a
-  // scene goes.
+  // Mark() starts a period and returns it; CloseUnaskedSince(mark) closes
+  // every font not asked for since that mark and returns how many. The text
+  // cache does it now and then and when a scene goes.
   static uint64_t Mark();
   static size_t CloseUnaskedSince(uint64_t mark);
   // Fonts open now (tests, diagnostics).

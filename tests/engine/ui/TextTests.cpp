@@ -130,14 +130,15 @@ TEST_F(TextTest, AlignmentWrappingAndCaching) {
   EXPECT_EQ(graphics->text().builds(), 1u);  // a new device starts a new cache
 }
 
-TEST_F(TextTest, TextAndTheFontSizesItWasFittedWithGoWithItsScene) {
+TEST_F(TextTest, FittingOpensTheFontOnceAndItGoesWithItsScene) {
   SceneRegistry::Instance().Register("TextNext", [](Scene&) {});
   MakeCamera(Color::Black());
   Text& t = MakeText("a label that must shrink a long way to fit", {100, 100, 200, 60}, 80);
   t.bestFit = true;
   t.minFontSize = 8;
   Step(2);
-  EXPECT_GT(Fonts::openCount(), 5u);  // every size tried while fitting
+  EXPECT_LT(t.shownFontSize(), 40.0f);  // it tried many sizes
+  EXPECT_EQ(Fonts::openCount(), 1u);    // of one font
   EXPECT_GT(graphics->text().size(), 0u);
   // Nothing of that scene draws any more: its text and its fonts go.
   SceneManager::LoadScene("TextNext");
