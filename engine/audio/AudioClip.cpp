@@ -14,6 +14,7 @@
 #include "engine/audio/PitchResample.h"
 #include "engine/audio/SoundFileInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -106,13 +107,15 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& assetName, const
   clip->channels_ = info.channels;
   clip->frames_ = info.frames;
   clip->length_ = info.seconds();
-  // With a real device the sound is decoded now rather than on its first play.
-  if (!AudioDevice::silent()) clip->Chunk(1.0f);
+  // With a real device a short sound is decoded now rather than on its
+  // first play.
+  if (!AudioDevice::silent() && clip->length_ <= kDecodedOnLoadSeconds) clip->Chunk(1.0f);
   return clip;
 }
 
 Mix_Chunk* AudioClip::Chunk(float pitch) {
   if (!loaded_ || decodeFailed_ || AudioDevice::silent()) return nullptr;
+  heardAt_ = Time::realtimeAsDouble;
   if (!chunk_) {
     chunk_.reset(Mix_LoadWAV_RW(SDL_RWFromFile(path_.c_str(), "rb"), 1));
     if (!chunk_) {
@@ -139,6 +142,13 @@ void AudioClip::ReleaseChunks() {
   pitched_.clear();
   chunk_.reset();
   decodeFailed_ = false;
+}
+
+void AudioClip::ReleaseUnheardChunks(double now) {
+  for (auto& w : Store().all)
+    if (auto clip = w.lock();
+        clip && clip->chunk_ && clip->length_ > kDecodedOnLoadSeconds && now - clip->heardAt_ > kKeptDecodedSeconds)
+      clip->ReleaseChunks();
 }
 
 void AudioClip::ReleaseAllChunks() {

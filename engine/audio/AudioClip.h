@@ -4,7 +4,11 @@
 // again returns the same clip until it is unloaded.
 //
 // The length is read from the file itself, so it is exact and the same with
-// the real and the silent device. A missing or broken file is logged as
+// the real and the silent device. With the real device a short clip (an
+// effect) is decoded when it is loaded; a long one (a narration, music) only
+// when it starts playing, and its decoded sound goes again once nothing has
+// played it for a while: decoded, a second of sound is 176 KB, and a scene
+// names far more narrations than it speaks. A missing or broken file is logged as
 // "Asset: cannot load sound 'NAME': reason" and gives a clip of length 0 that
 // plays nothing.
 #include <map>
@@ -47,6 +51,17 @@ class AudioClip {
   Mix_Chunk* Chunk(float pitch);
   // Frees decoded data; the device does this before it closes.
   static void ReleaseAllChunks();
+  // Clips longer than this are decoded when they start playing.
+  static constexpr double kDecodedOnLoadSeconds = 1.0;
+  // A long clip's decoded sound goes once nothing has played it for this
+  // long (real time).
+  static constexpr double kKeptDecodedSeconds = 3.0;
+  // The device marks every clip a source plays or holds paused, at the end
+  // of each frame, and then lets the decoded sound of long clips not heard
+  // for kKeptDecodedSeconds go.
+  void MarkHeard(double now) { heardAt_ = now; }
+  static void ReleaseUnheardChunks(double now);
+  bool decoded() const { return chunk_ != nullptr; }
 
  private:
   struct ChunkFree {
@@ -68,6 +83,7 @@ class AudioClip {
   long long frames_ = 0;
   bool loaded_ = false;
   bool decodeFailed_ = false;
+  double heardAt_ = 0;  // realtime of the last frame a source played it
   ChunkPtr chunk_;
   std::map<int, Pitched> pitched_;  // by pitch in hundredths
 };

@@ -26,6 +26,7 @@ struct DeviceState {
   std::weak_ptr<int> hookToken;
   int advanceHook = 0, syncHook = 0;
   double lastRealtime = 0;
+  double lastUnheardSweep = 0;
   std::vector<Handle<AudioSource>> sources;  // playing or paused
 };
 
@@ -64,6 +65,16 @@ struct AudioDeviceFrame {
     std::vector<Handle<AudioSource>> handles(live.begin(), live.end());
     for (auto& h : handles)
       if (AudioSource* s = h.get()) s->Sync();
+    // What is heard keeps its decoded sound; long clips nothing played for
+    // a while let theirs go (looked at once a second).
+    const double now = Time::realtimeAsDouble;
+    for (auto& h : handles)
+      if (AudioSource* s = h.get(); s && s->playing_) s->playing_->MarkHeard(now);
+    auto& d = D();
+    if (now - d.lastUnheardSweep >= 1.0) {
+      d.lastUnheardSweep = now;
+      AudioClip::ReleaseUnheardChunks(now);
+    }
   }
   static void StopAll() {
     auto live = LiveSources();

@@ -100,4 +100,32 @@ TEST_F(AudioTest, RealDeviceDecodesTheLengthTheClipReports) {
   EXPECT_EQ(clip->Chunk(2.0f), fast);  // made once
 }
 
+// Short clips are decoded as they load and stay so; long ones only while
+// something plays them, and a while after.
+TEST_F(AudioTest, LongClipsAreDecodedOnlyWhileTheyAreHeard) {
+  ASSERT_TRUE(AudioDevice::Open(*rt, false));
+  auto blip = Clip("blip", 0.2);
+  auto speech = Clip("speech", 3.0);
+  EXPECT_TRUE(blip->decoded());
+  EXPECT_FALSE(speech->decoded());
+  auto& source = Source(speech);
+  source.Play();
+  Step(2);
+  EXPECT_TRUE(speech->decoded());
+  const int pastTheLimit = static_cast<int>((AudioClip::kKeptDecodedSeconds + 2) / kDt);
+  source.Pause();  // held, so still heard
+  Step(pastTheLimit);
+  EXPECT_TRUE(speech->decoded());
+  source.Stop();
+  Step(pastTheLimit / 2);
+  EXPECT_TRUE(speech->decoded());
+  Step(pastTheLimit);
+  EXPECT_FALSE(speech->decoded());
+  EXPECT_TRUE(blip->decoded());
+  source.Play();
+  Step();
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_TRUE(speech->decoded());
+}
+
 }  // namespace
