@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -21,7 +22,10 @@ namespace {
 
 // Below this many pixels a raster is quick enough that threads cost more.
 constexpr long kMinBandedPixels = 400 * 400;
-constexpr int kMaxBands = 4;
+// More bands than workers: a worker holds one band at a time, so a large
+// raster costs its own size and half again, not twice.
+constexpr int kMaxWorkers = 4;
+constexpr int kBands = 8;
 
 SurfacePtr Whole(std::string_view document, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
@@ -127,9 +131,11 @@ SurfacePtr Rasterize(std::string_view document, int width, int height) {
   const float outWidth = root->width * scale;
   const int outW = static_cast<int>(std::ceil(outWidth));
   const int outH = static_cast<int>(std::ceil(root->height * scale));
-  const int bands = std::min<int>(kMaxBands, static_cast<int>(std::thread::hardware_concurrency()));
-  if (bands < 2 || static_cast<long>(outW) * outH < kMinBandedPixels || outH < bands * 8)
+  const int workers = std::min<int>(kMaxWorkers, static_cast<int>(std::thread::hardware_concurrency()));
+  if (workers < 2 || static_cast<long>(outW) * outH < kMinBandedPixels || outH < kBands * 8)
     return Whole(document, width, height);
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out) return Whole(document, width, height);
 
   // Each band is the same document showing a strip of its viewBox, drawn at
   // the final pixel scale, so its rows are the whole picture's rows.
@@ -138,37 +144,38 @@ SurfacePtr Rasterize(std::string_view document, int width, int height) {
   const std::string head(document.substr(0, root->tagStart));
   const std::string tag =
       Without(document.substr(root->tagStart, root->tagEnd - root->tagStart), {"width", "height", "viewBox"});
-  std::vector<SurfacePtr> parts(static_cast<size_t>(bands));
-  std::vector<std::string> docs(static_cast<size_t>(bands));
-  std::vector<int> firstRow(static_cast<size_t>(bands) + 1);
-  for (int b = 0; b <= bands; ++b) firstRow[static_cast<size_t>(b)] = outH * b / bands;
-  for (int b = 0; b < bands; ++b) {
-    const int rows = firstRow[static_cast<size_t>(b) + 1] - firstRow[static_cast<size_t>(b)];
-    const float top = root->vbY + static_cast<float>(firstRow[static_cast<size_t>(b)]) / perUnit;
-    docs[static_cast<size_t>(b)] = head + tag + " width=\"" + Format(outWidth) + "\" height=\"" + std::to_string(rows) +
-                                   "\" viewBox=\"" + Format(root->vbX) + " " + Format(top) + " " + Format(root->vbW) +
-                                   " " + Format(static_cast<float>(rows) / perUnit) + "\"" + tail;
-  }
-  {
-    std::vector<std::thread> workers;
-    for (int b = 1; b < bands; ++b)
-      workers.emplace_back(
-          [&parts, &docs, b] { parts[static_cast<size_t>(b)] = Whole(docs[static_cast<size_t>(b)], 0, 0); });
-    parts[0] = Whole(docs[0], 0, 0);
-    for (std::thread& t : workers) t.join();
-  }
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!out) return Whole(document, width, height);
-  for (int b = 0; b < bands; ++b) {
-    const SDL_Surface* part = parts[static_cast<size_t>(b)].get();
+  std::vector<int> firstRow(static_cast<size_t>(kBands) + 1);
+  for (int b = 0; b <= kBands; ++b) firstRow[static_cast<size_t>(b)] = outH * b / kBands;
+  auto band = [&](int b) {
     const int y0 = firstRow[static_cast<size_t>(b)];
     const int rows = firstRow[static_cast<size_t>(b) + 1] - y0;
-    if (!part || part->w != outW || part->h != rows) return Whole(document, width, height);
+    const float top = root->vbY + static_cast<float>(y0) / perUnit;
+    const std::string doc = head + tag + " width=\"" + Format(outWidth) + "\" height=\"" + std::to_string(rows) +
+                            "\" viewBox=\"" + Format(root->vbX) + " " + Format(top) + " " + Format(root->vbW) + " " +
+                            Format(static_cast<float>(rows) / perUnit) + "\"" + tail;
+    SurfacePtr part = Whole(doc, 0, 0);
+    if (!part || part->w != outW || part->h != rows) return false;
     for (int y = 0; y < rows; ++y)
       std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<size_t>(y0 + y) * static_cast<size_t>(out->pitch),
                   static_cast<const Uint8*>(part->pixels) + static_cast<size_t>(y) * static_cast<size_t>(part->pitch),
                   static_cast<size_t>(outW) * 4);
+    return true;
+  };
+  // Workers take bands in turn and copy each into place as soon as it is
+  // drawn, so only one band per worker is held besides the picture.
+  std::atomic<int> next{0};
+  std::atomic<bool> ok{true};
+  auto work = [&] {
+    for (int b = next++; b < kBands; b = next++)
+      if (!band(b)) ok = false;
+  };
+  {
+    std::vector<std::thread> helpers;
+    for (int w = 1; w < workers; ++w) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
   }
+  if (!ok) return Whole(document, width, height);
   return out;
 }
 
