@@ -292,7 +292,8 @@ std::vector<std::string> Assets() {
   std::vector<std::string> assets{kBackdrop,   kStickerFrame, kRewardButton, kVideoButton, kAmountPill, kReplayPanel,
                                   kReplayDisc, kReplayIcon,   kHomeIcon,     kScreenFrame, kDecoration};
   for (const std::string& p : kHeroPanels) assets.push_back(p);
-  for (const std::string& s : kHubScreens) assets.push_back(s);
+  // Not the hub screens: one of them is shown, at a fraction of its natural
+  // size, which a preload (made at the natural size) would not be.
   return assets;
 }
 

@@ -268,7 +268,12 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
         return r;
       }
   }
-  int height = steady ? exact : bucket;
+  // Without exact rasters, a picture's first raster is the size it is drawn
+  // at: most are drawn at one size all along, so memory is what the screen
+  // needs. One that grows past it gets the bucket's height, with room to
+  // grow on.
+  const bool first = e.rasters.empty();
+  int height = steady || (!exactWanted && first) ? exact : bucket;
   SurfacePtr surface = Pictures::RasterizeSvg(source, 0, height);
   if (surface && e.rasters.empty() && Uniform(*surface)) {
     // A full-bleed plain colour (a veil, a tint): a few pixels of it look
