@@ -128,9 +128,8 @@ bool Measure(TestHarness& h, SceneFigures& f, int frames) {
     f.overdraw = bench::Median(covered) / (g->outputSize().x * g->outputSize().y);
     std::fprintf(stderr,
                  "%s: %d draw calls; %.2f covered pixels per output pixel (median); %.1f MB of pixel runs; %.1f MB "
-                 "resident\n",
-                 f.name.c_str(), g->lastDrawCalls(), f.overdraw, KeptMb(*g),
-                 RssMb());
+                 "resident, %.1f MB at most so far\n",
+                 f.name.c_str(), g->lastDrawCalls(), f.overdraw, KeptMb(*g), RssMb(), PeakRssMb());
   }
   return true;
 }
