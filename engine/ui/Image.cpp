@@ -101,6 +101,35 @@ const PictureSource* Image::Layout(Rect& r, Rect& uv) const {
   return source;
 }
 
+bool Image::DrawAroundHole(const UiDrawContext& ctx, SDL_Texture* texture, const SDL_Vertex (&quad)[4]) {
+  const RectTransform* over = hole.get();
+  if (!over || fillAmount < 1 || (texture && !texture_.uniform)) return false;
+  // Upright: corners in order top-left, top-right, bottom-right, bottom-left.
+  const SDL_FPoint a = quad[0].position, c = quad[2].position;
+  if (quad[1].position.y != a.y || quad[3].position.x != a.x || quad[1].position.x != c.x ||
+      quad[3].position.y != c.y || !(c.x > a.x) || !(c.y > a.y))
+    return false;
+  Vector2 h[4];
+  over->GetCanvasCorners(h);
+  if (h[0].y != h[1].y || h[0].x != h[3].x || h[1].x != h[2].x || h[3].y != h[2].y) return false;
+  const float s = ctx.render.designScale;
+  const float hx0 = std::max(a.x, std::min(h[0].x, h[2].x) * s), hx1 = std::min(c.x, std::max(h[0].x, h[2].x) * s);
+  const float hy0 = std::max(a.y, std::min(h[0].y, h[2].y) * s), hy1 = std::min(c.y, std::max(h[0].y, h[2].y) * s);
+  if (!(hx1 > hx0) || !(hy1 > hy0)) return false;
+  // One colour all over: every part takes the whole texture.
+  auto corner = [&](float x, float y, int i) { return SDL_Vertex{{x, y}, quad[0].color, quad[i].tex_coord}; };
+  auto band = [&](float x0, float y0, float x1, float y1) {
+    if (!(x1 > x0) || !(y1 > y0)) return;
+    SDL_Vertex part[4] = {corner(x0, y0, 0), corner(x1, y0, 1), corner(x1, y1, 2), corner(x0, y1, 3)};
+    ctx.render.batch->AddQuad(texture, part);
+  };
+  band(a.x, a.y, c.x, hy0);  // above
+  band(a.x, hy0, hx0, hy1);  // left
+  band(hx1, hy0, c.x, hy1);  // right
+  band(a.x, hy1, c.x, c.y);  // below
+  return true;
+}
+
 void Image::DrawUI(const UiDrawContext& ctx) {
   Rect r = ctx.rect;
   if (r.width <= 0 || r.height <= 0) return;
@@ -139,7 +168,7 @@ void Image::DrawUI(const UiDrawContext& ctx) {
   }
   if (n == 4) {
     SDL_Vertex quad[4] = {v[0], v[1], v[2], v[3]};
-    ctx.render.batch->AddQuad(texture, quad);
+    if (!DrawAroundHole(ctx, texture, quad)) ctx.render.batch->AddQuad(texture, quad);
     return;
   }
   int indices[18];

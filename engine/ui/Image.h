@@ -3,12 +3,16 @@
 // sprite). fillAmount below 1 shows only part of it: a bar growing from one
 // side, or a pie sweeping round from an edge, as timers and progress bars do.
 // The SVG is rasterised at the size it covers on screen.
+#include <SDL_render.h>
+
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/render/drawables/Sprite.h"
 #include "engine/render/textures/TextureCache.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -30,6 +34,12 @@ class Image : public Graphic {
   bool fillClockwise = true;
   // Keep the picture's proportions inside the rectangle (placed by the pivot).
   bool preserveAspect = false;
+  // Where this image need not be drawn: the rectangle of an element laid
+  // over it and opaque there (the middle of a panel over a dimming veil), so
+  // those pixels are not filled twice. Touches still reach the whole image.
+  // Only a whole (fillAmount 1), upright veil (a plain box, or a picture of
+  // one colour) with an upright hole leaves it out; any other draws whole.
+  Handle<RectTransform> hole;
 
   Image() = default;
   explicit Image(Sprite s) : sprite(std::move(s)) {}
@@ -52,6 +62,8 @@ class Image : public Graphic {
   static int FillPolygon(FillMethod method, int origin, bool clockwise, float amount, Vector2 (&out)[8]);
 
  private:
+  // The quad as four around the hole, when the hole lies inside it.
+  bool DrawAroundHole(const UiDrawContext& ctx, SDL_Texture* texture, const SDL_Vertex (&quad)[4]);
   PictureTexture texture_;
   // The picture found last time, looked up again when the name changes.
   mutable const PictureSource* source_ = nullptr;

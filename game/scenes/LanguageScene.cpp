@@ -44,6 +44,9 @@ const char* const kAnimation = "anim/language_screen";
 // row by row; the close button sits on the panel's top-right corner, clear of
 // the buttons.
 const Vector2 kPanelSize{1060, 650};
+// From the panel's edge to where it is opaque on every side, its rounded
+// corners included (panel.svg: a 6 px margin and corners of radius 64).
+constexpr float kPanelOpaqueInset = 28;
 const Vector2 kButtonSize{460, 100};
 constexpr float kColumnGap = 40, kRowGap = 16;
 constexpr float kFirstRowTop = 38;  // the panel's lip at the bottom takes 16 px
@@ -121,7 +124,7 @@ void Build(Scene& scene) {
   auto& screen = root.AddComponent<Language>();
   Handle<Language> self(screen);
 
-  auto [tintImage, panel] = overlayparts::AddBackdrop(root, kTint, kPanel, kPanelSize);
+  auto [tintImage, panel] = overlayparts::AddBackdrop(root, kTint, kPanel, kPanelSize, kPanelOpaqueInset);
   screen.tintImage = tintImage;
   auto& animator = panel.AddComponent<Animator>();
   animator.controller = kAnimation;  // pops in; "Out" shrinks it away

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace scenes::overlayparts {
 
-Backdrop AddBackdrop(GameObject& root, Color tint, const char* panelPicture, Vector2 panelSize) {
+Backdrop AddBackdrop(GameObject& root, Color tint, const char* panelPicture, Vector2 panelSize, float opaqueInset) {
   GameObject& cover = GameObject::Create("Tint", &root.transform());
   cover.AddComponent<RectTransform>().Stretch();
   auto& tintImage = cover.AddComponent<Image>(Sprite(kTintPicture));
@@ -19,6 +19,9 @@ Backdrop AddBackdrop(GameObject& root, Color tint, const char* panelPicture, Vec
   GameObject& panel = GameObject::Create("Panel", &root.transform());
   panel.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, panelSize);
   panel.AddComponent<Image>(Sprite(panelPicture));
+  GameObject& middle = GameObject::Create("OpaqueMiddle", &panel.transform());
+  tintImage.hole = middle.AddComponent<RectTransform>();
+  tintImage.hole->Stretch(opaqueInset);
   return {tintImage, panel};
 }
 

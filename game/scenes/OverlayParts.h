@@ -25,7 +25,10 @@ struct Backdrop {
 
 // The tint, in `tint`, and over it the panel picture of `panelSize` design
 // pixels centred on the screen, both children of `root` (the screen's canvas).
-Backdrop AddBackdrop(engine::GameObject& root, engine::Color tint, const char* panelPicture, engine::Vector2 panelSize);
+// The panel is opaque from `opaqueInset` design pixels inside its edges (its
+// rounded corners included): the tint is not drawn under that (Image::hole).
+Backdrop AddBackdrop(engine::GameObject& root, engine::Color tint, const char* panelPicture, engine::Vector2 panelSize,
+                     float opaqueInset);
 
 // A label named `name` in the box at `topLeft` (design pixels from the
 // parent's top-left corner): centred both ways, on one line, shrinking to fit.

@@ -28,6 +28,9 @@ constexpr int kGateCanvasOrder = 80;  // over the top bar (50) and the language 
 const Color kTint = Color::Rgb(0x4B2B4F, 0.7f);
 
 const char* const kPanel = "art/gate/panel.svg";
+// From the panel's edge to where it is opaque on every side, its rounded
+// corners included (panel.svg: an 8 px margin and corners of radius 48).
+constexpr float kPanelOpaqueInset = 26;
 const char* const kKey = "art/gate/key.svg";
 const char* const kKeyOk = "art/gate/key_ok.svg";
 const char* const kKeyClear = "art/gate/key_clear.svg";
@@ -75,7 +78,7 @@ void Build(Scene& scene) {
   auto& gate = root.AddComponent<ParentalControl>();
   Handle<ParentalControl> self(gate);
 
-  GameObject& panel = overlayparts::AddBackdrop(root, kTint, kPanel, kPanelSize).panel;
+  GameObject& panel = overlayparts::AddBackdrop(root, kTint, kPanel, kPanelSize, kPanelOpaqueInset).panel;
 
   // For the grown-up, written in the player's language; the child hears it spoken.
   Text& title = AddLabel(panel, "Title", "", {40, 50}, {560, 80}, 52);

@@ -15,6 +15,32 @@ namespace {
 
 const Color kRed{1, 0, 0}, kBlack{0, 0, 0}, kGreen{0, 1, 0};
 
+// A veil with a hole is drawn around it only, and only where it can be
+// (plain colour, whole, upright); touches still reach all of it.
+TEST_F(UiTest, AVeilIsNotDrawnUnderItsHole) {
+  MakeCamera(kBlack);
+  GameObject& canvas = MakeCanvas();
+  Image& veil = MakeImage("Veil", canvas, {0, 0, 1334, 750}, kRed);
+  veil.sprite = Sprite("art/white.svg");
+  RectTransform& hole = MakeElement("Hole", canvas, {0, 0}, {300, 200}, {400, 300});
+  Step();
+  const long long whole = graphics->lastCoveredPixels();
+  veil.hole = hole;
+  Step();
+  EXPECT_NEAR(static_cast<double>(whole - graphics->lastCoveredPixels()), 400.0 * 300, 400 * 300 * 0.01);
+  for (Vector2 p : {Vector2{299, 350}, Vector2{700, 350}, Vector2{500, 199}, Vector2{500, 500}, Vector2{5, 5}})
+    EXPECT_TRUE(NearColor(Pixel(p), kRed)) << p.x << "," << p.y;
+  for (Vector2 p : {Vector2{301, 201}, Vector2{500, 350}, Vector2{698, 498}})
+    EXPECT_TRUE(NearColor(Pixel(p), kBlack)) << p.x << "," << p.y;
+  EXPECT_TRUE(veil.HitTest({500, 350}));
+  // A picture of more than one colour is drawn whole.
+  WriteAsset("art/two.svg", enginetest::TwoColourSvg(1334, 750));
+  veil.sprite = Sprite("art/two.svg");
+  veil.color = Color::White();
+  Step();
+  EXPECT_FALSE(NearColor(Pixel({500, 350}), kBlack));
+}
+
 TEST_F(UiTest, FillAmountShowsPartOfTheImage) {
   MakeCamera(kBlack);
   GameObject& canvas = MakeCanvas();
