@@ -107,9 +107,6 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& assetName, const
   clip->channels_ = info.channels;
   clip->frames_ = info.frames;
   clip->length_ = info.seconds();
-  // With a real device a short sound is decoded now rather than on its
-  // first play.
-  if (!AudioDevice::silent() && clip->length_ <= kDecodedOnLoadSeconds) clip->Chunk(1.0f);
   return clip;
 }
 
@@ -146,9 +143,7 @@ void AudioClip::ReleaseChunks() {
 
 void AudioClip::ReleaseUnheardChunks(double now) {
   for (auto& w : Store().all)
-    if (auto clip = w.lock();
-        clip && clip->chunk_ && clip->length_ > kDecodedOnLoadSeconds && now - clip->heardAt_ > kKeptDecodedSeconds)
-      clip->ReleaseChunks();
+    if (auto clip = w.lock(); clip && clip->chunk_ && now - clip->heardAt_ > kKeptDecodedSeconds) clip->ReleaseChunks();
 }
 
 void AudioClip::ReleaseAllChunks() {

@@ -4,11 +4,11 @@
 // again returns the same clip until it is unloaded.
 //
 // The length is read from the file itself, so it is exact and the same with
-// the real and the silent device. With the real device a short clip (an
-// effect) is decoded when it is loaded; a long one (a narration, music) only
-// when it starts playing, and its decoded sound goes again once nothing has
-// played it for a while: decoded, a second of sound is 176 KB, and a scene
-// names far more narrations than it speaks. A missing or broken file is logged as
+// the real and the silent device. With the real device a clip is decoded
+// when it starts playing (a short effect in well under a millisecond, a
+// narration in a few), and its decoded sound goes again once nothing has
+// played it for a while: decoded, a second of sound is 176 KB, and the
+// scenes name far more narrations than they speak. Music streams instead. A missing or broken file is logged as
 // "Asset: cannot load sound 'NAME': reason" and gives a clip of length 0 that
 // plays nothing.
 #include <map>
@@ -38,8 +38,9 @@ class AudioClip {
 
   // File name without folder or extension: "sound/click.ogg" is "click".
   const std::string& name() const { return name_; }
-  // The asset name it was loaded by.
+  // The asset name it was loaded by, and the file it resolved to.
   const std::string& assetName() const { return assetName_; }
+  const std::string& path() const { return path_; }
   double length() const { return length_; }  // seconds
   int frequency() const { return rate_; }
   int channels() const { return channels_; }
@@ -51,14 +52,15 @@ class AudioClip {
   Mix_Chunk* Chunk(float pitch);
   // Frees decoded data; the device does this before it closes.
   static void ReleaseAllChunks();
-  // Clips longer than this are decoded when they start playing.
-  static constexpr double kDecodedOnLoadSeconds = 1.0;
-  // A long clip's decoded sound goes once nothing has played it for this
-  // long (real time).
-  static constexpr double kKeptDecodedSeconds = 3.0;
+  // A clip's decoded sound goes once nothing has played it for this long
+  // (real time).
+  static constexpr double kKeptDecodedSeconds = 2.0;
+  // Clips this long or longer, played at pitch 1, stream from their file
+  // through the mixer's one stream while it is free (see MixerChannels).
+  static constexpr double kStreamedSeconds = 8.0;
   // The device marks every clip a source plays or holds paused, at the end
-  // of each frame, and then lets the decoded sound of long clips not heard
-  // for kKeptDecodedSeconds go.
+  // of each frame, and then lets the decoded sound of clips not heard for
+  // kKeptDecodedSeconds go.
   void MarkHeard(double now) { heardAt_ = now; }
   static void ReleaseUnheardChunks(double now);
   bool decoded() const { return chunk_ != nullptr; }

@@ -132,6 +132,12 @@ void AudioSource::StartVoice(double at) {
   v.pending = false;
   v.loopAfterTail = false;
   v.pitchKey = PitchKey(Rate());
+  // Long sounds at their own pitch (music) stream from their file while the
+  // stream is free, rather than being decoded whole.
+  if (playing_ && playing_->length() >= AudioClip::kStreamedSeconds && v.pitchKey == PitchKey(1.0f)) {
+    v.voice = MixerChannels::Stream(playing_->path(), playingLoop_, at);
+    if (v.voice.ticket != 0) return;
+  }
   Mix_Chunk* chunk = playing_ ? playing_->Chunk(Rate()) : nullptr;
   if (!chunk) return;  // nothing to hear; Advance ends the source
   const long long frames = MixerChannels::Frames(chunk);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
+// The channel number of the stream's voices.
+constexpr int kStream = -2;
 
 struct MixerState {
   bool open = false;
@@ -19,6 +21,8 @@ struct MixerState {
   int frameBytes = 4;
   std::vector<uint64_t> tickets;  // last ticket handed out per channel
   uint64_t nextTicket = 1;
+  Mix_Music* music = nullptr;  // what the stream plays
+  uint64_t streamTicket = 0;
 };
 
 MixerState& M() {
@@ -28,8 +32,19 @@ MixerState& M() {
 
 bool Ours(const MixerVoice& v) {
   auto& m = M();
+  if (v.channel == kStream) return m.open && v.ticket != 0 && m.streamTicket == v.ticket;
   return m.open && v.channel >= 0 && v.channel < static_cast<int>(m.tickets.size()) &&
          m.tickets[static_cast<size_t>(v.channel)] == v.ticket;
+}
+
+void EndStream() {
+  auto& m = M();
+  if (m.music) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(m.music);
+  }
+  m.music = nullptr;
+  m.streamTicket = 0;
 }
 
 }  // namespace
@@ -64,6 +79,7 @@ bool MixerChannels::Open(std::string& error) {
 void MixerChannels::Close() {
   auto& m = M();
   if (!m.open) return;
+  EndStream();
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   Mix_Quit();
@@ -92,23 +108,57 @@ MixerVoice MixerChannels::Start(Mix_Chunk* chunk, bool loop) {
   return v;
 }
 
-bool MixerChannels::Playing(const MixerVoice& v) { return Ours(v) && Mix_Playing(v.channel) != 0; }
+bool MixerChannels::streamFree() {
+  auto& m = M();
+  return m.open && (m.streamTicket == 0 || Mix_PlayingMusic() == 0);
+}
+
+MixerVoice MixerChannels::Stream(const std::string& path, bool loop, double atSeconds) {
+  auto& m = M();
+  if (!streamFree() || path.empty()) return {};
+  EndStream();
+  m.music = Mix_LoadMUS(path.c_str());
+  if (!m.music) return {};
+  if (Mix_PlayMusic(m.music, loop ? -1 : 1) != 0) {
+    EndStream();
+    return {};
+  }
+  if (atSeconds > 0) Mix_SetMusicPosition(atSeconds);
+  m.streamTicket = m.nextTicket++;
+  return {kStream, m.streamTicket};
+}
+
+bool MixerChannels::Playing(const MixerVoice& v) {
+  if (!Ours(v)) return false;
+  // A paused stream still counts as playing, as a paused channel does.
+  return v.channel == kStream ? Mix_PlayingMusic() != 0 : Mix_Playing(v.channel) != 0;
+}
 
 void MixerChannels::Halt(MixerVoice& v) {
-  if (Ours(v)) Mix_HaltChannel(v.channel);
+  if (Ours(v)) {
+    if (v.channel == kStream)
+      EndStream();
+    else
+      Mix_HaltChannel(v.channel);
+  }
   v = {};
 }
 
 void MixerChannels::SetVolume(const MixerVoice& v, float volume) {
   if (!Ours(v)) return;
-  Mix_Volume(v.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (v.channel == kStream)
+    Mix_VolumeMusic(level);
+  else
+    Mix_Volume(v.channel, level);
 }
 
 void MixerChannels::SetPaused(const MixerVoice& v, bool paused) {
   if (!Ours(v)) return;
-  const bool now = Mix_Paused(v.channel) != 0;
-  if (paused && !now) Mix_Pause(v.channel);
-  if (!paused && now) Mix_Resume(v.channel);
+  const bool stream = v.channel == kStream;
+  const bool now = stream ? Mix_PausedMusic() != 0 : Mix_Paused(v.channel) != 0;
+  if (paused && !now) stream ? Mix_PauseMusic() : Mix_Pause(v.channel);
+  if (!paused && now) stream ? Mix_ResumeMusic() : Mix_Resume(v.channel);
 }
 
 void MixerChannels::ViewFree::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }

@@ -3,6 +3,10 @@
 // channel only until the channel falls silent and the mixer hands it to
 // another sound, so every start stamps the channel with a fresh ticket and a
 // source checks its ticket before touching "its" channel.
+//
+// Beside the channels there is one stream, SDL_mixer's music: a sound played
+// from its file as it goes, never decoded whole (a minute of decoded music is
+// 10 MB). One sound at a time can have it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +29,10 @@ class MixerChannels {
 
   // Starts `chunk` on a free channel, adding channels when all are busy.
   static MixerVoice Start(Mix_Chunk* chunk, bool loop);
+  // Streams the sound file at `path` from `atSeconds`, if the stream is free
+  // (no voice otherwise: decode it and Start it instead).
+  static MixerVoice Stream(const std::string& path, bool loop, double atSeconds);
+  static bool streamFree();
   // Still ours and sounding (a paused channel counts).
   static bool Playing(const MixerVoice& v);
   static void Halt(MixerVoice& v);

@@ -100,32 +100,57 @@ TEST_F(AudioTest, RealDeviceDecodesTheLengthTheClipReports) {
   EXPECT_EQ(clip->Chunk(2.0f), fast);  // made once
 }
 
-// Short clips are decoded as they load and stay so; long ones only while
-// something plays them, and a while after.
-TEST_F(AudioTest, LongClipsAreDecodedOnlyWhileTheyAreHeard) {
+// With the real mixer a clip is decoded while something plays it, and a
+// while after; music streams from its file while the one stream is free.
+TEST_F(AudioTest, ClipsAreDecodedOnlyWhileTheyAreHeardAndMusicStreams) {
   ASSERT_TRUE(AudioDevice::Open(*rt, false));
-  auto blip = Clip("blip", 0.2);
   auto speech = Clip("speech", 3.0);
-  EXPECT_TRUE(blip->decoded());
   EXPECT_FALSE(speech->decoded());
-  auto& source = Source(speech);
-  source.Play();
+  auto& voice = Source(speech, "Voice");
+  voice.Play();
   Step(2);
   EXPECT_TRUE(speech->decoded());
   const int pastTheLimit = static_cast<int>((AudioClip::kKeptDecodedSeconds + 2) / kDt);
-  source.Pause();  // held, so still heard
+  voice.Pause();  // held, so still heard
   Step(pastTheLimit);
   EXPECT_TRUE(speech->decoded());
-  source.Stop();
-  Step(pastTheLimit / 2);
-  EXPECT_TRUE(speech->decoded());
+  voice.Stop();
   Step(pastTheLimit);
   EXPECT_FALSE(speech->decoded());
-  EXPECT_TRUE(blip->decoded());
-  source.Play();
+  voice.Play();
   Step();
-  EXPECT_TRUE(source.isPlaying());
+  EXPECT_TRUE(voice.isPlaying());
   EXPECT_TRUE(speech->decoded());
+
+  // Music: streamed, never decoded; a second long sound meanwhile is
+  // decoded, and once the stream is free again it streams.
+  const double minute = AudioClip::kStreamedSeconds + 2;
+  auto& music = Source(Clip("music", minute), "Music");
+  music.loop = true;
+  music.Play();
+  auto& other = Source(Clip("ambience", minute), "Ambience");
+  other.Play();
+  Step(2);
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_TRUE(other.isPlaying());
+  EXPECT_FALSE(music.clip->decoded());
+  EXPECT_TRUE(other.clip->decoded());
+  music.Pause();
+  Step(2);
+  EXPECT_TRUE(music.isPaused());
+  music.Stop();
+  other.Stop();
+  Step(pastTheLimit);
+  EXPECT_FALSE(other.clip->decoded());
+  other.Play();
+  Step(2);
+  EXPECT_TRUE(other.isPlaying());
+  EXPECT_FALSE(other.clip->decoded());
+  // At another pitch it is decoded (the stream plays at pitch 1 only).
+  other.pitch = 1.5f;
+  Step(2);
+  EXPECT_TRUE(other.isPlaying());
+  EXPECT_TRUE(other.clip->decoded());
 }
 
 }  // namespace
