@@ -8,9 +8,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,10 +22,9 @@
 namespace engine::SvgRaster {
 namespace {
 
-// Below this many pixels a raster is quick enough that threads cost more.
-constexpr long kMinBandedPixels = 400 * 400;
-// More bands than workers: a worker holds one band at a time, so a large
-// raster costs its own size and half again, not twice.
+// Below kBandedPixels a raster is quick enough that threads cost more.
+// More bands than workers, handed on as they come: a large raster is never
+// held twice over, in bands and whole.
 constexpr int kMaxWorkers = 4;
 constexpr int kBands = 8;
 
@@ -117,9 +118,15 @@ std::string Format(float v) {
 
 SurfacePtr RasterizeWhole(std::string_view document, int width, int height) { return Whole(document, width, height); }
 
-SurfacePtr Rasterize(std::string_view document, int width, int height) {
+bool RasterizeInRows(std::string_view document, int width, int height, const SizeSink& size, const RowSink& rows) {
+  auto whole = [&] {
+    SurfacePtr s = Whole(document, width, height);
+    if (!s || !size(s->w, s->h)) return false;
+    rows(0, *s);
+    return true;
+  };
   const std::optional<Root> root = PlainRoot(document);
-  if (!root) return Whole(document, width, height);
+  if (!root) return whole();
   // The size SDL_image picks for this request (it rounds up).
   float scale = 1;
   if (width > 0 && height > 0)
@@ -132,10 +139,8 @@ SurfacePtr Rasterize(std::string_view document, int width, int height) {
   const int outW = static_cast<int>(std::ceil(outWidth));
   const int outH = static_cast<int>(std::ceil(root->height * scale));
   const int workers = std::min<int>(kMaxWorkers, static_cast<int>(std::thread::hardware_concurrency()));
-  if (workers < 2 || static_cast<long>(outW) * outH < kMinBandedPixels || outH < kBands * 8)
-    return Whole(document, width, height);
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!out) return Whole(document, width, height);
+  if (workers < 2 || static_cast<long>(outW) * outH < kBandedPixels || outH < kBands * 8) return whole();
+  if (!size(outW, outH)) return false;
 
   // Each band is the same document showing a strip of its viewBox, drawn at
   // the final pixel scale, so its rows are the whole picture's rows.
@@ -148,35 +153,70 @@ SurfacePtr Rasterize(std::string_view document, int width, int height) {
   for (int b = 0; b <= kBands; ++b) firstRow[static_cast<size_t>(b)] = outH * b / kBands;
   auto band = [&](int b) {
     const int y0 = firstRow[static_cast<size_t>(b)];
-    const int rows = firstRow[static_cast<size_t>(b) + 1] - y0;
+    const int count = firstRow[static_cast<size_t>(b) + 1] - y0;
     const float top = root->vbY + static_cast<float>(y0) / perUnit;
-    const std::string doc = head + tag + " width=\"" + Format(outWidth) + "\" height=\"" + std::to_string(rows) +
+    const std::string doc = head + tag + " width=\"" + Format(outWidth) + "\" height=\"" + std::to_string(count) +
                             "\" viewBox=\"" + Format(root->vbX) + " " + Format(top) + " " + Format(root->vbW) + " " +
-                            Format(static_cast<float>(rows) / perUnit) + "\"" + tail;
+                            Format(static_cast<float>(count) / perUnit) + "\"" + tail;
     SurfacePtr part = Whole(doc, 0, 0);
-    if (!part || part->w != outW || part->h != rows) return false;
-    for (int y = 0; y < rows; ++y)
-      std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<size_t>(y0 + y) * static_cast<size_t>(out->pitch),
-                  static_cast<const Uint8*>(part->pixels) + static_cast<size_t>(y) * static_cast<size_t>(part->pitch),
-                  static_cast<size_t>(outW) * 4);
-    return true;
+    if (part && (part->w != outW || part->h != count)) part.reset();
+    return part;
   };
-  // Workers take bands in turn and copy each into place as soon as it is
-  // drawn, so only one band per worker is held besides the picture.
+  // Workers draw the bands in turn; this thread hands each on as it comes,
+  // so only about one band per worker is held at a time.
+  std::mutex lock;
+  std::condition_variable ready;
+  std::vector<std::pair<int, SurfacePtr>> done;
   std::atomic<int> next{0};
-  std::atomic<bool> ok{true};
+  bool failed = false;
   auto work = [&] {
-    for (int b = next++; b < kBands; b = next++)
-      if (!band(b)) ok = false;
+    for (int b = next++; b < kBands; b = next++) {
+      SurfacePtr part = band(b);
+      std::lock_guard<std::mutex> hold(lock);
+      done.emplace_back(b, std::move(part));
+      ready.notify_one();
+    }
   };
-  {
-    std::vector<std::thread> helpers;
-    for (int w = 1; w < workers; ++w) helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers) t.join();
+  std::vector<std::thread> helpers;
+  for (int w = 0; w < workers; ++w) helpers.emplace_back(work);
+  for (int handed = 0; handed < kBands; ++handed) {
+    std::pair<int, SurfacePtr> item;
+    {
+      std::unique_lock<std::mutex> hold(lock);
+      ready.wait(hold, [&] { return !done.empty(); });
+      item = std::move(done.back());
+      done.pop_back();
+    }
+    if (!item.second) {
+      failed = true;
+      continue;
+    }
+    if (!failed) rows(firstRow[static_cast<size_t>(item.first)], *item.second);
   }
-  if (!ok) return Whole(document, width, height);
-  return out;
+  for (std::thread& t : helpers) t.join();
+  if (!failed) return true;
+  // A band that did not come out: the whole picture in one piece instead.
+  SurfacePtr s = Whole(document, width, height);
+  if (!s || s->w != outW || s->h != outH) return false;
+  rows(0, *s);
+  return true;
+}
+
+SurfacePtr Rasterize(std::string_view document, int width, int height) {
+  SurfacePtr out;
+  const bool ok = RasterizeInRows(
+      document, width, height,
+      [&](int w, int h) {
+        out.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        return out != nullptr;
+      },
+      [&](int y, const SDL_Surface& rows) {
+        for (int r = 0; r < rows.h && y + r < out->h; ++r)
+          std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<size_t>(y + r) * static_cast<size_t>(out->pitch),
+                      static_cast<const Uint8*>(rows.pixels) + static_cast<size_t>(r) * static_cast<size_t>(rows.pitch),
+                      static_cast<size_t>(std::min(rows.w, out->w)) * 4);
+      });
+  return ok ? std::move(out) : nullptr;
 }
 
 }  // namespace engine::SvgRaster

@@ -40,6 +40,12 @@ class RenderBackend {
   virtual SDL_Texture* MakeStreaming(int width, int height) = 0;
   virtual void Upload(SDL_Texture* texture, const SDL_Surface& rgba) = 0;
   virtual SDL_Texture* MakeTarget(int width, int height) = 0;
+  // Where takesRows(), a picture can be made blank and filled in bands of
+  // rows (RGBA32) rather than from one surface, so a large raster is never
+  // held whole beside its texture; other backends need the whole surface.
+  virtual bool takesRows() const { return false; }
+  virtual SDL_Texture* MakeBlankPicture(int /*width*/, int /*height*/) { return nullptr; }
+  virtual void UploadRows(SDL_Texture* /*texture*/, int /*y*/, const SDL_Surface& /*rows*/) {}
   virtual void DestroyTexture(SDL_Texture* texture) = 0;
   // A picture's raster is reused for drawings up to this factor smaller, so
   // near sizes share one raster which the device scales; a larger drawing

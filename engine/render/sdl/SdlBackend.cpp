@@ -49,6 +49,15 @@ SDL_Texture* SdlBackend::MakePicture(const SDL_Surface& rgba) {
   return Prepared(SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(&rgba)));
 }
 
+SDL_Texture* SdlBackend::MakeBlankPicture(int width, int height) {
+  return Prepared(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+}
+
+void SdlBackend::UploadRows(SDL_Texture* texture, int y, const SDL_Surface& rows) {
+  const SDL_Rect at{0, y, rows.w, rows.h};
+  if (texture) SDL_UpdateTexture(texture, &at, rows.pixels, rows.pitch);
+}
+
 SDL_Texture* SdlBackend::MakeStreaming(int width, int height) {
   return Prepared(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height));
 }

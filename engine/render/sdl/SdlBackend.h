@@ -21,6 +21,9 @@ class SdlBackend : public RenderBackend {
   SDL_Texture* MakeStreaming(int width, int height) override;
   void Upload(SDL_Texture* texture, const SDL_Surface& rgba) override;
   SDL_Texture* MakeTarget(int width, int height) override;
+  bool takesRows() const override { return true; }
+  SDL_Texture* MakeBlankPicture(int width, int height) override;
+  void UploadRows(SDL_Texture* texture, int y, const SDL_Surface& rows) override;
   void DestroyTexture(SDL_Texture* texture) override;
 
   void SetTarget(SDL_Texture* texture) override;
