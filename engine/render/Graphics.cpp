@@ -40,11 +40,11 @@ std::vector<Graphics::OverlayPass>& OverlayPasses() {
 // Preloading a picture also makes its texture at the size it will most
 // likely be drawn (natural size on this output), so the first frame of a
 // scene does not stall on rasterising, and the scene change that follows
-// keeps it.
+// keeps it. The pictures a frame preloads are made together, before it draws.
 bool PreloadPicture(const std::string& name) {
   const PictureSource& source = Pictures::Get(name);
   if (!source.ok) return false;
-  if (gCurrent && gCurrent->backend()) gCurrent->textures().Preload(source);
+  if (gCurrent && gCurrent->backend()) gCurrent->textures().QueuePreload(source);
   return true;
 }
 
@@ -328,6 +328,7 @@ void Graphics::RenderCamera(Camera& camera) { impl_->DrawIntoTarget(*this, camer
 
 void Graphics::Impl::Render(Graphics& g) {
   if (!backend) return;
+  textures->RunQueuedPreloads();
   backend->ResetStats();
   auto* software = dynamic_cast<SoftwareBackend*>(backend.get());
   if (software) software->ResetCounts();

@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/Pictures.h"
+#include "engine/assets/SvgRaster.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/GeometryBatch.h"
@@ -48,14 +51,79 @@ void TextureCache::Release(PictureTexture& t) {
   t = {};
 }
 
-PictureTexture TextureCache::Preload(const PictureSource& source) {
+Vector2 TextureCache::PreloadSize(const PictureSource& source) {
   // The world is drawn at the output's height over the design height (the
   // camera keeps its height), the interface at the design scale, which is
   // never larger: the world's serves both.
   const float scale = std::max(Graphics::CurrentOutputSize().y / Graphics::kDesignHeight, 1e-4f);
-  PictureTexture t = Get(source, source.size * scale);
+  return source.size * scale;
+}
+
+void TextureCache::MarkPreloaded(const PictureTexture& t) {
   if (t.texture && t.slot > 0 && t.slot < preloaded_.size()) preloaded_[t.slot] = sweepPeriod_;
+}
+
+PictureTexture TextureCache::Preload(const PictureSource& source) {
+  PictureTexture t = Get(source, PreloadSize(source));
+  MarkPreloaded(t);
   return t;
+}
+
+void TextureCache::QueuePreload(const PictureSource& source) {
+  if (queued_.empty()) queuedGeneration_ = Pictures::generation();
+  if (std::find(queued_.begin(), queued_.end(), &source) == queued_.end()) queued_.push_back(&source);
+}
+
+void TextureCache::RunQueuedPreloads() {
+  if (queued_.empty()) return;
+  const std::vector<const PictureSource*> queue = std::move(queued_);
+  queued_.clear();
+  if (queuedGeneration_ != Pictures::generation()) return;  // the pictures were forgotten since
+  struct Job {
+    const PictureSource* source;
+    int height;
+    SurfacePtr surface;
+  };
+  std::vector<Job> small;
+  for (const PictureSource* source : queue) {
+    PictureTexture found;
+    const int height = Plan(*source, PreloadSize(*source), found);
+    if (height == 0) {
+      MarkPreloaded(found);
+      continue;
+    }
+    const float aspect = source->size.x / std::max(source->size.y, 1e-3f);
+    if (static_cast<float>(height) * static_cast<float>(height) * aspect >=
+        static_cast<float>(SvgRaster::kBandedPixels)) {
+      // Large: cut into bands on the workers by itself.
+      Entry& e = EntryFor(*source);
+      int width = 0, rows = 0;
+      SDL_Texture* t = RasterizeSvg(*source, height, e.rasters.empty(), width, rows, e.uniform);
+      MarkPreloaded(Add(*source, e, height, t, width, rows));
+    } else {
+      small.push_back({source, height, nullptr});
+    }
+  }
+  // Small ones side by side on worker threads; their textures are made
+  // here, as the device wants.
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < small.size(); i = next++)
+      small[i].surface = Pictures::RasterizeSvg(*small[i].source, 0, small[i].height);
+  };
+  {
+    std::vector<std::thread> helpers;
+    const size_t workers = std::min<size_t>(small.size(), kPreloadWorkers);
+    for (size_t w = 1; w < workers; ++w) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+  }
+  for (Job& j : small) {
+    Entry& e = EntryFor(*j.source);
+    int width = 0, rows = 0;
+    SDL_Texture* t = TextureFrom(std::move(j.surface), e.rasters.empty(), width, rows, e.uniform);
+    MarkPreloaded(Add(*j.source, e, j.height, t, width, rows));
+  }
 }
 
 bool TextureCache::SceneGone(Runtime* runtime) {
@@ -134,6 +202,7 @@ void TextureCache::ReleaseUnused(uint64_t frames, bool keepPreloaded) {
 }
 
 void TextureCache::Clear() {
+  queued_.clear();
   for (auto& [key, e] : entries_)
     for (auto& r : e.rasters) Release(r);
   entries_.clear();
@@ -158,13 +227,77 @@ SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) const {
 
 bool TextureCache::Uniform(const SDL_Surface& surface) {
   if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface) || surface.w <= 0 || surface.h <= 0) return false;
-  const Uint32 first = *static_cast<const Uint32*>(surface.pixels);
+  return AllOf(surface, *static_cast<const Uint32*>(surface.pixels));
+}
+
+bool TextureCache::AllOf(const SDL_Surface& surface, uint32_t pixel) {
+  if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return false;
   for (int y = 0; y < surface.h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
     for (int x = 0; x < surface.w; ++x)
-      if (row[x] != first) return false;
+      if (row[x] != pixel) return false;
   }
   return true;
+}
+
+SDL_Texture* TextureCache::RasterizeSvg(const PictureSource& source, int height, bool mayBeUniform, int& width,
+                                        int& rows, bool& uniform) {
+  if (!backend_) return nullptr;
+  if (backend_->takesRows()) {
+    // Straight into the texture, band by band as they are drawn.
+    SDL_Texture* t = nullptr;
+    bool opaque = true, same = mayBeUniform, seen = false;
+    Uint32 colour = 0;
+    const bool ok = SvgRaster::RasterizeInRows(
+        source.svgText, 0, height,
+        [&](int w, int h) {
+          width = w;
+          rows = h;
+          t = backend_->MakeBlankPicture(w, h);
+          return t != nullptr;
+        },
+        [&](int y, const SDL_Surface& band) {
+          backend_->UploadRows(t, y, band);
+          opaque = opaque && Opaque(band);
+          if (!same || band.w <= 0 || band.h <= 0) return;
+          if (!seen) colour = *static_cast<const Uint32*>(band.pixels);
+          seen = true;
+          same = AllOf(band, colour);
+        });
+    if (!ok) {
+      if (t) backend_->DestroyTexture(t);
+      return nullptr;
+    }
+    if (!(same && seen)) {
+      if (opaque) SDL_SetTextureUserData(t, &kOpaqueTextureTag);
+      return t;
+    }
+    // A full-bleed plain colour (a veil, a tint): a few pixels of it look
+    // the same at every size.
+    backend_->DestroyTexture(t);
+    SurfacePtr few(SDL_CreateRGBSurfaceWithFormat(0, kUniformSide, kUniformSide, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!few || SDL_FillRect(few.get(), nullptr, colour) != 0) return nullptr;
+    uniform = true;
+    width = rows = kUniformSide;
+    return MakeTexture(few.get());
+  }
+  return TextureFrom(Pictures::RasterizeSvg(source, 0, height), mayBeUniform, width, rows, uniform);
+}
+
+SDL_Texture* TextureCache::TextureFrom(SurfacePtr surface, bool mayBeUniform, int& width, int& rows, bool& uniform) {
+  if (surface && mayBeUniform && Uniform(*surface)) {
+    SurfacePtr few(SDL_CreateRGBSurfaceWithFormat(0, kUniformSide, kUniformSide, 32, surface->format->format));
+    if (few && SDL_FillRect(few.get(), nullptr, *static_cast<const Uint32*>(surface->pixels)) == 0) {
+      surface = std::move(few);
+      uniform = true;
+    }
+  }
+  SDL_Texture* t = MakeTexture(surface.get());
+  if (t) {
+    width = surface->w;
+    rows = surface->h;
+  }
+  return t;
 }
 
 bool TextureCache::Opaque(const SDL_Surface& surface) {
@@ -204,21 +337,42 @@ PictureTexture TextureCache::Get(std::string_view name, Vector2 drawnPixels) {
 }
 
 PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixels) {
-  if (!source.svg && Texture2DRegistry::Find(source.key)) return Live(source.key);
-  if (!source.ok) return StandIn();
+  RunQueuedPreloads();  // a picture queued for preloading is made once
+  PictureTexture found;
+  const int height = Plan(source, drawnPixels, found);
+  if (height == 0) return found;
   Entry& e = EntryFor(source);
-  if (e.uniform && !e.rasters.empty()) {
-    MarkUsed(e.rasters.front());
-    return e.rasters.front();
+  int width = 0, rows = 0;
+  SDL_Texture* t = RasterizeSvg(source, height, e.rasters.empty(), width, rows, e.uniform);
+  return Add(source, e, height, t, width, rows);
+}
+
+int TextureCache::Plan(const PictureSource& source, Vector2 drawnPixels, PictureTexture& found) {
+  if (!source.svg && Texture2DRegistry::Find(source.key)) {
+    found = Live(source.key);
+    return 0;
   }
+  if (!source.ok) {
+    found = StandIn();
+    return 0;
+  }
+  Entry& e = EntryFor(source);
+  auto use = [&](const PictureTexture& r) {
+    MarkUsed(r);
+    found = r;
+    return 0;
+  };
+  if (e.uniform && !e.rasters.empty()) return use(e.rasters.front());
   if (!source.svg) {
     if (e.rasters.empty()) {
       SDL_Texture* t = MakeTexture(source.pixels.get());
-      if (!t) return StandIn();
+      if (!t) {
+        found = StandIn();
+        return 0;
+      }
       e.rasters.push_back(Keep(t, source.pixels->w, source.pixels->h));
     }
-    MarkUsed(e.rasters.front());
-    return e.rasters.front();
+    return use(e.rasters.front());
   }
   // The raster must cover the drawing on both axes; the picture keeps its
   // aspect, so the taller of the two needs decides.
@@ -233,10 +387,7 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
   const bool exactWanted = backend_ && backend_->exactRasters();
   if (exactWanted)
     for (const PictureTexture& r : e.rasters)
-      if (IsExact(r, exact)) {
-        MarkUsed(r);
-        return r;
-      }
+      if (IsExact(r, exact)) return use(r);
   const float slack = backend_ ? backend_->rasterSlack() : 1.25f;
   bool steady = false;
   if (!exactWanted) {
@@ -255,41 +406,28 @@ PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixel
   const float largest = std::max(needed * slack + 1, static_cast<float>(bucket));
   if (!steady)
     for (const PictureTexture& r : e.rasters)
-      if (r.height + 0.5f >= needed && r.height <= largest) {
-        MarkUsed(r);
-        return r;
-      }
+      if (r.height + 0.5f >= needed && r.height <= largest) return use(r);
   if (e.rasters.size() >= kMaxRastersPerPicture && !MakeRoom(e)) {
     // Every raster is drawn this frame: the closest one that covers the
     // drawing, else the largest.
     for (const PictureTexture& r : e.rasters)
-      if (r.height + 0.5f >= needed || &r == &e.rasters.back()) {
-        MarkUsed(r);
-        return r;
-      }
+      if (r.height + 0.5f >= needed || &r == &e.rasters.back()) return use(r);
   }
   // Without exact rasters, a picture's first raster is the size it is drawn
   // at: most are drawn at one size all along, so memory is what the screen
   // needs. One that grows past it gets the bucket's height, with room to
   // grow on.
   const bool first = e.rasters.empty();
-  int height = steady || (!exactWanted && first) ? exact : bucket;
-  SurfacePtr surface = Pictures::RasterizeSvg(source, 0, height);
-  if (surface && e.rasters.empty() && Uniform(*surface)) {
-    // A full-bleed plain colour (a veil, a tint): a few pixels of it look
-    // the same at every size.
-    SurfacePtr few(SDL_CreateRGBSurfaceWithFormat(0, kUniformSide, kUniformSide, 32, surface->format->format));
-    if (few && SDL_FillRect(few.get(), nullptr, *static_cast<const Uint32*>(surface->pixels)) == 0) {
-      surface = std::move(few);
-      e.uniform = true;
-    }
-  }
-  SDL_Texture* t = MakeTexture(surface.get());
+  return steady || (!exactWanted && first) ? exact : bucket;
+}
+
+PictureTexture TextureCache::Add(const PictureSource& source, Entry& e, int height, SDL_Texture* t, int width,
+                                 int rows) {
   if (!t) {
     Pictures::MarkBroken(source, SDL_GetError());
     return StandIn();
   }
-  PictureTexture r = Keep(t, surface->w, surface->h);
+  PictureTexture r = Keep(t, width, rows);
   r.uniform = e.uniform;
   r.asked = height;
   auto at = std::lower_bound(e.rasters.begin(), e.rasters.end(), r.height,

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/Pictures.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -71,6 +72,12 @@ class TextureCache {
   // first frame does not draw it.
   // It is made at the picture's natural size on this output.
   PictureTexture Preload(const PictureSource& source);
+  // The same, made with the other pictures queued before the next Get or
+  // drawn frame (the scene preloader queues a frame's worth): the small ones
+  // are rasterised side by side on worker threads, the large ones cut into
+  // bands one after another. The source must outlive the frame.
+  void QueuePreload(const PictureSource& source);
+  void RunQueuedPreloads();
   // Once per drawn frame. When a scene has gone (another became active, or
   // one was unloaded), what this frame did not draw and no preload asked
   // for goes at once: the scene left behind, handing its memory back to the
@@ -92,8 +99,16 @@ class TextureCache {
   SDL_Texture* MakeTexture(SDL_Surface* surface) const;
   // No pixel of the surface is even slightly transparent.
   static bool Opaque(const SDL_Surface& surface);
-  // Every pixel of the (32-bit) surface is the same.
+  // Every pixel of the (32-bit) surface is the same (is `pixel`).
   static bool Uniform(const SDL_Surface& surface);
+  static bool AllOf(const SDL_Surface& surface, uint32_t pixel);
+  // The picture rasterised `height` pixels high into a new texture: in bands
+  // straight into it where the backend takes rows, else through one
+  // surface. A first raster (`mayBeUniform`) of one colour all over becomes
+  // a tiny one (`uniform` set). Null on failure.
+  SDL_Texture* RasterizeSvg(const PictureSource& source, int height, bool mayBeUniform, int& width, int& rows,
+                            bool& uniform);
+  SDL_Texture* TextureFrom(SurfacePtr surface, bool mayBeUniform, int& width, int& rows, bool& uniform);
   // Side of the raster kept for a picture of one colour.
   static constexpr int kUniformSide = 4;
   // The raster is the one for a drawing this many pixels high.
@@ -126,6 +141,16 @@ class TextureCache {
     bool uniform = false;  // one colour all over: one tiny raster serves every size
   };
   Entry& EntryFor(const PictureSource& source);
+  // What Get does short of rasterising: a raster (or stand-in, or live
+  // texture) that serves the drawing, in `found`, and 0; else the height a
+  // new raster should have. Add keeps the new raster `t` in the entry.
+  int Plan(const PictureSource& source, Vector2 drawnPixels, PictureTexture& found);
+  PictureTexture Add(const PictureSource& source, Entry& e, int height, SDL_Texture* t, int width, int rows);
+  static Vector2 PreloadSize(const PictureSource& source);
+  void MarkPreloaded(const PictureTexture& t);
+  static constexpr size_t kPreloadWorkers = 4;
+  std::vector<const PictureSource*> queued_;
+  uint64_t queuedGeneration_ = 0;  // Pictures::generation() when they were queued
   // Releases the raster drawn longest ago, unless every one was drawn this
   // frame; false when none was released.
   bool MakeRoom(Entry& e);

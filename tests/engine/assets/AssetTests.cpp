@@ -55,8 +55,12 @@ TEST_F(RenderTest, JsonDataLoadsByNameAndFailuresAreLoggedOnce) {
 
 TEST_F(RenderTest, PreloadLoadsByKindAndWarmsTextures) {
   EXPECT_TRUE(Assets::Preload("art/red.svg"));
-  // The texture for the natural size is ready before anything draws it.
+  EXPECT_TRUE(Assets::Preload("art/blue.svg"));
+  // The textures for the natural size are made before the next frame draws
+  // anything, together.
+  Step();
   EXPECT_EQ(graphics->textures().TexturesOf("art/red.svg").size(), 1u);
+  EXPECT_EQ(graphics->textures().TexturesOf("art/blue.svg").size(), 1u);
   EXPECT_TRUE(Assets::Preload("data/fonts.json"));
   EXPECT_TRUE(Assets::Preload("fonts/NanumSquareRoundB.ttf"));
   EXPECT_FALSE(Assets::Preload("art/none.png"));
