@@ -67,6 +67,10 @@ Figure AddFigure(Scene& scene, const std::string& objectName, const Character& w
   return figure;
 }
 
-void AddFigureAssets(const Character& who, std::vector<std::string>& assets) { assets.emplace_back(who.picture); }
+// A figure with a rig draws its rig, not its picture (which only gives its
+// size): the rig is what to read ahead.
+void AddFigureAssets(const Character& who, std::vector<std::string>& assets) {
+  assets.emplace_back(AssetPaths::Exists(RigFile(who)) ? RigFile(who) : who.picture);
+}
 
 }  // namespace scenes::menuparts
