@@ -7,10 +7,14 @@
 //   overdraw_max          covered pixels per output pixel on the worst scene (software backend)
 //   peak_rss_mb           the most memory over a tour of every scene, headless at 1334 x 750,
 //   peak_rss_tablet_mb    and at 2560 x 1600
-//   peak_rss_window_mb    the same tours in a real window (SDL's renderer), under a virtual
-//   peak_rss_window_tablet_mb  display when there is no display
+//   peak_rss_window_mb    the same tours in a real window (SDL's renderer, and the real mixer on
+//   peak_rss_window_tablet_mb  whatever audio driver there is), under a virtual display when there
+//                         is no display
+//   window_renderer_only_mb, window_renderer_only_tablet_mb
+//                         a window of each size and SDL's renderer alone, with the same driver
 //   startup_to_menu_ms    from starting the game executable (--skip-splash) to its first menu frame
-// One part alone: --frames null|software|sdl, or --tour FIGURE [--size WxH] [--window].
+// One part alone: --frames null|software|sdl, --tour FIGURE [--size WxH] [--window], or
+// --bare-window FIGURE --size WxH.
 // Goals are in bench/README.md.
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
@@ -248,7 +252,9 @@ void WindowTours(const std::string& self) {
   const struct {
     const char* figure;
     const char* size;
-  } kTours[] = {{"peak_rss_window_mb", "1334x750"}, {"peak_rss_window_tablet_mb", "2560x1600"}};
+    const char* bare;
+  } kTours[] = {{"peak_rss_window_mb", "1334x750", "window_renderer_only_mb"},
+                {"peak_rss_window_tablet_mb", "2560x1600", "window_renderer_only_tablet_mb"}};
   const char* display = std::getenv("DISPLAY");
   std::string runner;
   if (display && *display)
@@ -262,9 +268,42 @@ void WindowTours(const std::string& self) {
     }
     const std::string command = runner + "'" + self + "' --tour " + t.figure + " --size " + t.size + " --window";
     std::string printed;
-    if (!Pass(command, &printed) && printed.empty())
+    if (!Pass(command, &printed) && printed.empty()) {
       std::printf("%s: skipped (no window could be opened on the display)\n", t.figure);
+      continue;
+    }
+    Pass(runner + "'" + self + "' --bare-window " + t.bare + " --size " + t.size);
   }
+}
+
+// What the window and SDL's renderer alone hold, with the same driver: a
+// window of the size drawing a texture for a few frames, no game. The
+// windowed tours' figures less this are the game's own.
+int BareWindow(const std::string& figure, int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  if (!renderer) return 1;
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 240, 160, 40, 200));
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+  SDL_FreeSurface(picture);
+  const SDL_Vertex corner[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                {{200, 0}, {255, 255, 255, 128}, {1, 0}},
+                                {{0, 200}, {255, 255, 255, 255}, {0, 1}}};
+  for (int i = 0; i < kWarmupFrames; ++i) {
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderGeometry(renderer, texture, corner, 3, nullptr, 0);
+    SDL_RenderPresent(renderer);
+  }
+  std::printf("%s: %.1f MB\n", figure.c_str(), PeakRssMb());
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return 0;
 }
 
 int All() {
@@ -295,7 +334,7 @@ bool ParseSize(const char* text, int& width, int& height) {
 int main(int argc, char** argv) {
   bench::UseBuiltAssets();
   game::RegisterScenes();
-  std::string frames, tour;
+  std::string frames, tour, bare;
   int width = 1334, height = 750;
   bool window = false;
   for (int i = 1; i < argc; ++i) {
@@ -304,6 +343,8 @@ int main(int argc, char** argv) {
       frames = argv[++i];
     } else if (arg == "--tour" && i + 1 < argc) {
       tour = argv[++i];
+    } else if (arg == "--bare-window" && i + 1 < argc) {
+      bare = argv[++i];
     } else if (arg == "--size" && i + 1 < argc) {
       if (!ParseSize(argv[++i], width, height)) {
         std::fprintf(stderr, "game_bench: bad size '%s' (WxH)\n", argv[i]);
@@ -316,5 +357,6 @@ int main(int argc, char** argv) {
   }
   if (!frames.empty()) return Frames(frames);
   if (!tour.empty()) return MemoryTour(tour, width, height, window);
+  if (!bare.empty()) return BareWindow(bare, width, height);
   return All();
 }
