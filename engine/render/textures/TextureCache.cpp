@@ -70,15 +70,15 @@ PictureTexture TextureCache::Preload(const PictureSource& source) {
 }
 
 void TextureCache::QueuePreload(const PictureSource& source) {
-  if (queued_.empty()) queuedGeneration_ = Pictures::generation();
-  if (std::find(queued_.begin(), queued_.end(), &source) == queued_.end()) queued_.push_back(&source);
+  if (std::find(queued_.begin(), queued_.end(), source.name) == queued_.end()) queued_.push_back(source.name);
 }
 
 void TextureCache::RunQueuedPreloads() {
   if (queued_.empty()) return;
-  const std::vector<const PictureSource*> queue = std::move(queued_);
+  std::vector<const PictureSource*> queue;
+  // Looked up again: a picture added since may have replaced its source.
+  for (const std::string& name : queued_) queue.push_back(&Pictures::Get(name));
   queued_.clear();
-  if (queuedGeneration_ != Pictures::generation()) return;  // the pictures were forgotten since
   struct Job {
     const PictureSource* source;
     int height;
@@ -166,7 +166,7 @@ void TextureCache::ReleaseSuperseded() {
     for (const PictureTexture& r : e.rasters) drawnNow = drawnNow || frame_ - lastUsed_[r.slot] <= 1;
     if (!drawnNow) continue;
     for (PictureTexture& r : e.rasters)
-      if (frame_ - lastUsed_[r.slot] > kSupersededFrames && preloaded_[r.slot] != sweepPeriod_) {
+      if (frame_ - lastUsed_[r.slot] > kSupersededFrames) {
         Release(r);
         released = true;
       }

@@ -75,7 +75,7 @@ class TextureCache {
   // The same, made with the other pictures queued before the next Get or
   // drawn frame (the scene preloader queues a frame's worth): the small ones
   // are rasterised side by side on worker threads, the large ones cut into
-  // bands one after another. The source must outlive the frame.
+  // bands one after another.
   void QueuePreload(const PictureSource& source);
   void RunQueuedPreloads();
   // Once per drawn frame. When a scene has gone (another became active, or
@@ -86,7 +86,8 @@ class TextureCache {
   bool EndFrame();
   static constexpr uint64_t kUnusedFrames = 600;
   // A raster not drawn for this long while another of its picture is drawn
-  // (the picture moved to another size) goes.
+  // (the picture moved to another size) goes, a preloaded one too: the
+  // preload guessed the size, the drawing settled it.
   static constexpr uint64_t kSupersededFrames = 30;
   // How many times a scene change has been swept up (tests, diagnostics).
   uint64_t sceneSweeps() const { return sceneSweeps_; }
@@ -149,8 +150,7 @@ class TextureCache {
   static Vector2 PreloadSize(const PictureSource& source);
   void MarkPreloaded(const PictureTexture& t);
   static constexpr size_t kPreloadWorkers = 4;
-  std::vector<const PictureSource*> queued_;
-  uint64_t queuedGeneration_ = 0;  // Pictures::generation() when they were queued
+  std::vector<std::string> queued_;  // picture names
   // Releases the raster drawn longest ago, unless every one was drawn this
   // frame; false when none was released.
   bool MakeRoom(Entry& e);

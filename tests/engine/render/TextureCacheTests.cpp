@@ -76,6 +76,19 @@ TEST_F(RenderTest, APictureDrawnAtOneSizeKeepsOneRasterOfItAndDropsTheOthers) {
   EXPECT_TRUE(TextureCache::IsExact(kept.front(), 1600));
 }
 
+TEST_F(RenderTest, APreloadDrawnAtAnotherSizeGivesWayToTheRasterDrawn) {
+  TextureCache& cache = graphics->textures();
+  WriteAsset("art/guess.svg", TwoColourSvg(400, 400));
+  ASSERT_GE(cache.Preload(Pictures::Get("art/guess.svg")).height, 400);
+  for (int i = 0; i < static_cast<int>(TextureCache::kSupersededFrames) * 3; ++i) {
+    ASSERT_NE(cache.Get("art/guess.svg", {100, 100}).texture, nullptr);
+    Step();
+  }
+  const std::vector<PictureTexture> kept = cache.TexturesOf("art/guess.svg");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_LT(kept.front().height, 200);
+}
+
 TEST_F(RenderTest, APictureOfOneColourKeepsOneTinyRasterAndDrawsTheSame) {
   MakeCamera(Color::Black());
   TextureCache& cache = graphics->textures();
