@@ -8,9 +8,9 @@
 // when it starts playing (a short effect in well under a millisecond, a
 // narration in a few), and its decoded sound goes again once nothing has
 // played it for a while: decoded, a second of sound is 176 KB, and the
-// scenes name far more narrations than they speak. Music streams instead. A missing or broken file is logged as
-// "Asset: cannot load sound 'NAME': reason" and gives a clip of length 0 that
-// plays nothing.
+// scenes name far more narrations than they speak. Music streams instead.
+// A missing or broken file is logged as "Asset: cannot load sound 'NAME':
+// reason" and gives a clip of length 0 that plays nothing.
 #include <map>
 #include <memory>
 #include <string>

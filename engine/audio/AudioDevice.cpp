@@ -65,8 +65,8 @@ struct AudioDeviceFrame {
     std::vector<Handle<AudioSource>> handles(live.begin(), live.end());
     for (auto& h : handles)
       if (AudioSource* s = h.get()) s->Sync();
-    // What is heard keeps its decoded sound; long clips nothing played for
-    // a while let theirs go (looked at once a second).
+    // What is heard keeps its decoded sound; clips nothing played for a
+    // while let theirs go (looked at once a second).
     const double now = Time::realtimeAsDouble;
     for (auto& h : handles)
       if (AudioSource* s = h.get(); s && s->playing_) s->playing_->MarkHeard(now);
