@@ -2,7 +2,8 @@
 // its own so that memory peaks and caches do not mix:
 //   scene_cpu_cost_max    the highest median cost of a frame (update, animation, physics,
 //                         batching, submission) over every scene, drawing into the null backend
-//   scene_change_ms       the slowest load of a scene on that tour, first visits
+//   scene_change_ms       the slowest change to a scene on that tour, first visits: from asking
+//                         for it to its first frame drawn
 //   scene_frame_cost_max  the same frames drawn whole by our software backend (CI's speed)
 //   overdraw_max          covered pixels per output pixel on the worst scene (software backend)
 //   peak_rss_mb           the most memory over a tour of every scene, headless at 1334 x 750,
@@ -116,6 +117,9 @@ bool Measure(TestHarness& h, SceneFigures& f, int frames) {
   auto start = WallClock::now();
   SceneManager::LoadSceneAsync(f.name);
   if (!h.RunUntil([&] { return SceneManager::GetActiveScene().name() == f.name; }, kLoadTimeout)) return false;
+  // A scene becomes active at the end of a frame: the change is over when
+  // its first frame has been drawn.
+  h.Step();
   f.loadMs = Since(start);
   h.Step(kWarmupFrames);
   std::vector<double> times;
@@ -131,9 +135,9 @@ bool Measure(TestHarness& h, SceneFigures& f, int frames) {
   if (g) {
     f.overdraw = bench::Median(covered) / (g->outputSize().x * g->outputSize().y);
     std::fprintf(stderr,
-                 "%s: %d draw calls; %.2f covered pixels per output pixel (median); %.1f MB of pixel runs; %.1f MB "
+                 "%s: loaded in %.1f ms; %d draw calls; %.2f covered pixels per output pixel (median); %.1f MB of pixel runs; %.1f MB "
                  "resident, %.1f MB at most so far\n",
-                 f.name.c_str(), g->lastDrawCalls(), f.overdraw, KeptMb(*g), RssMb(), PeakRssMb());
+                 f.name.c_str(), f.loadMs, g->lastDrawCalls(), f.overdraw, KeptMb(*g), RssMb(), PeakRssMb());
   }
   return true;
 }

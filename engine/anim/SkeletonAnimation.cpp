@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/textures/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -291,10 +292,34 @@ Rect SkeletonAnimation::GetWorldBounds() {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
+// A figure drawn for the first time (or after its textures went) asks for
+// all its parts at once, so they are rasterised side by side rather than one
+// after another.
+void SkeletonAnimation::MakeMissingTogether(RenderContext& ctx, const Affine2D& toOutput) {
+  bool missing = false;
+  for (const SlotPose& slot : skeleton_->slots) {
+    if (slot.attachment < 0) continue;
+    const AttachmentTexture& cache = textures_[slot.attachment];
+    missing = missing || !cache.texture.texture || cache.textureGeneration != ctx.textures->generation();
+  }
+  if (!missing) return;
+  std::vector<TextureCache::Wanted> wanted;
+  for (const SlotPose& slot : skeleton_->slots) {
+    if (slot.attachment < 0 || (color_ * slot.color).a <= 0) continue;
+    Vector2 screen[4];
+    AttachmentCorners(slot.attachment, toOutput, screen);
+    if (!ctx.Visible(screen)) continue;
+    wanted.push_back({textures_[slot.attachment].source,
+                      {Vector2::Distance(screen[0], screen[1]), Vector2::Distance(screen[1], screen[2])}});
+  }
+  if (wanted.size() > 1) ctx.textures->MakeTogether(wanted);
+}
+
 void SkeletonAnimation::Draw(RenderContext& ctx) {
   if (!EnsureRig()) return;
   const SkeletonData& data = skeleton_->data();
   const Affine2D toOutput = ctx.worldToScreen * RigToWorld();
+  MakeMissingTogether(ctx, toOutput);
   for (size_t i = 0; i < data.slots.size(); ++i) {
     const SlotPose& slot = skeleton_->slots[i];
     if (slot.attachment < 0) continue;

@@ -106,6 +106,7 @@ class SkeletonAnimation : public Renderer {
   int FindBone(std::string_view bone);
   Affine2D RigToWorld() const;
   void AttachmentCorners(int attachment, const Affine2D& toOutput, Vector2 (&out)[4]);
+  void MakeMissingTogether(RenderContext& ctx, const Affine2D& toOutput);
 
   std::unique_ptr<Skeleton> skeleton_;
   std::string loadedRig_;

@@ -4,20 +4,19 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/core/Workers.h"
 
 namespace engine::SvgRaster {
 namespace {
@@ -118,15 +117,9 @@ std::string Format(float v) {
 
 SurfacePtr RasterizeWhole(std::string_view document, int width, int height) { return Whole(document, width, height); }
 
-bool RasterizeInRows(std::string_view document, int width, int height, const SizeSink& size, const RowSink& rows) {
-  auto whole = [&] {
-    SurfacePtr s = Whole(document, width, height);
-    if (!s || !size(s->w, s->h)) return false;
-    rows(0, *s);
-    return true;
-  };
+std::optional<Bands> CutIntoBands(std::string_view document, int width, int height) {
   const std::optional<Root> root = PlainRoot(document);
-  if (!root) return whole();
+  if (!root) return std::nullopt;
   // The size SDL_image picks for this request (it rounds up).
   float scale = 1;
   if (width > 0 && height > 0)
@@ -136,68 +129,57 @@ bool RasterizeInRows(std::string_view document, int width, int height, const Siz
   else if (height > 0)
     scale = static_cast<float>(height) / root->height;
   const float outWidth = root->width * scale;
-  const int outW = static_cast<int>(std::ceil(outWidth));
-  const int outH = static_cast<int>(std::ceil(root->height * scale));
-  const int workers = std::min<int>(kMaxWorkers, static_cast<int>(std::thread::hardware_concurrency()));
-  if (workers < 2 || static_cast<long>(outW) * outH < kBandedPixels || outH < kBands * 8) return whole();
-  if (!size(outW, outH)) return false;
-
-  // Each band is the same document showing a strip of its viewBox, drawn at
-  // the final pixel scale, so its rows are the whole picture's rows.
+  Bands out;
+  out.width = static_cast<int>(std::ceil(outWidth));
+  out.height = static_cast<int>(std::ceil(root->height * scale));
+  if (std::thread::hardware_concurrency() < 2 || static_cast<long>(out.width) * out.height < kBandedPixels ||
+      out.height < kBands * 8)
+    return std::nullopt;
   const float perUnit = outWidth / root->vbW;
   const std::string tail(document.substr(root->tagEnd));
   const std::string head(document.substr(0, root->tagStart));
   const std::string tag =
       Without(document.substr(root->tagStart, root->tagEnd - root->tagStart), {"width", "height", "viewBox"});
-  std::vector<int> firstRow(static_cast<size_t>(kBands) + 1);
-  for (int b = 0; b <= kBands; ++b) firstRow[static_cast<size_t>(b)] = outH * b / kBands;
-  auto band = [&](int b) {
-    const int y0 = firstRow[static_cast<size_t>(b)];
-    const int count = firstRow[static_cast<size_t>(b) + 1] - y0;
+  for (int b = 0; b <= kBands; ++b) out.firstRow.push_back(out.height * b / kBands);
+  for (int b = 0; b < kBands; ++b) {
+    const int y0 = out.firstRow[static_cast<size_t>(b)];
+    const int count = out.firstRow[static_cast<size_t>(b) + 1] - y0;
     const float top = root->vbY + static_cast<float>(y0) / perUnit;
-    const std::string doc = head + tag + " width=\"" + Format(outWidth) + "\" height=\"" + std::to_string(count) +
+    out.documents.push_back(head + tag + " width=\"" + Format(outWidth) + "\" height=\"" + std::to_string(count) +
                             "\" viewBox=\"" + Format(root->vbX) + " " + Format(top) + " " + Format(root->vbW) + " " +
-                            Format(static_cast<float>(count) / perUnit) + "\"" + tail;
-    SurfacePtr part = Whole(doc, 0, 0);
-    if (part && (part->w != outW || part->h != count)) part.reset();
-    return part;
-  };
-  // Workers draw the bands in turn; this thread hands each on as it comes,
-  // so only about one band per worker is held at a time.
-  std::mutex lock;
-  std::condition_variable ready;
-  std::vector<std::pair<int, SurfacePtr>> done;
-  std::atomic<int> next{0};
-  bool failed = false;
-  auto work = [&] {
-    for (int b = next++; b < kBands; b = next++) {
-      SurfacePtr part = band(b);
-      std::lock_guard<std::mutex> hold(lock);
-      done.emplace_back(b, std::move(part));
-      ready.notify_one();
-    }
-  };
-  std::vector<std::thread> helpers;
-  for (int w = 0; w < workers; ++w) helpers.emplace_back(work);
-  for (int handed = 0; handed < kBands; ++handed) {
-    std::pair<int, SurfacePtr> item;
-    {
-      std::unique_lock<std::mutex> hold(lock);
-      ready.wait(hold, [&] { return !done.empty(); });
-      item = std::move(done.back());
-      done.pop_back();
-    }
-    if (!item.second) {
-      failed = true;
-      continue;
-    }
-    if (!failed) rows(firstRow[static_cast<size_t>(item.first)], *item.second);
+                            Format(static_cast<float>(count) / perUnit) + "\"" + tail);
   }
-  for (std::thread& t : helpers) t.join();
+  return out;
+}
+
+SurfacePtr RasterizeBand(const Bands& bands, size_t band) {
+  if (band >= bands.count()) return nullptr;
+  SurfacePtr part = Whole(bands.documents[band], 0, 0);
+  if (part && (part->w != bands.width || part->h != bands.firstRow[band + 1] - bands.firstRow[band])) part.reset();
+  return part;
+}
+
+bool RasterizeInRows(std::string_view document, int width, int height, const SizeSink& size, const RowSink& rows) {
+  auto whole = [&] {
+    SurfacePtr s = Whole(document, width, height);
+    if (!s || !size(s->w, s->h)) return false;
+    rows(0, *s);
+    return true;
+  };
+  const std::optional<Bands> bands = CutIntoBands(document, width, height);
+  if (!bands) return whole();
+  if (!size(bands->width, bands->height)) return false;
+  bool failed = false;
+  RunOnWorkers(
+      bands->count(), static_cast<size_t>(kMaxWorkers), [&](size_t b) { return RasterizeBand(*bands, b); },
+      [&](size_t b, SurfacePtr part) {
+        if (!part) failed = true;
+        if (!failed) rows(bands->firstRow[b], *part);
+      });
   if (!failed) return true;
   // A band that did not come out: the whole picture in one piece instead.
   SurfacePtr s = Whole(document, width, height);
-  if (!s || s->w != outW || s->h != outH) return false;
+  if (!s || s->w != bands->width || s->h != bands->height) return false;
   rows(0, *s);
   return true;
 }

@@ -113,7 +113,9 @@ struct SceneManager::State {
   Event<Scene&> sceneUnloaded;
   std::function<void(const std::string&)> preload;
   Scene* building = nullptr;
-  int preloadsPerFrame = 4;
+  // Enough for a scene's whole list in one frame, so its pictures are made
+  // together; more wait for the next.
+  int preloadsPerFrame = 64;
 };
 
 }  // namespace engine

@@ -88,6 +88,11 @@ struct Graphics::Impl {
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<TextCache> text;
   GeometryBatch batch;
+  // The first frame of a scene is drawn once into a backend that draws
+  // nothing, to learn which rasters it needs; they are then made side by
+  // side instead of one after another as the drawing reaches them.
+  Handle<Scene> askedFor;
+  std::unique_ptr<RenderBackend> asker;
 
   // World draw order of the previous frame, refreshed in place while the set
   // of renderers stays the same.
@@ -101,6 +106,7 @@ struct Graphics::Impl {
   void DestroyDevice();
   void MakeCaches();
   void Render(Graphics& g);
+  void MakeFirstFrameTogether(Graphics& g, Camera* camera);
   void DrawWorld(RenderContext& ctx, const Camera& camera);
   void DrawIntoTarget(Graphics& g, Camera& camera);
   RenderContext Context(Graphics& g, Vector2 outputSize);
@@ -120,6 +126,7 @@ bool Graphics::Impl::CreateOffscreen(int width, int height) {
 
 void Graphics::Impl::DestroyDevice() {
   batch.SetBackend(nullptr);
+  asker.reset();
   // Textures belong to the renderer: release them first.
   text.reset();
   textures.reset();
@@ -326,6 +333,41 @@ void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
 
 void Graphics::RenderCamera(Camera& camera) { impl_->DrawIntoTarget(*this, camera); }
 
+void Graphics::Impl::MakeFirstFrameTogether(Graphics& g, Camera* camera) {
+  Runtime* rt = Runtime::TryCurrent();
+  Scene* active = rt ? rt->scenes().active : nullptr;
+  if (!active || askedFor.get() == active) return;
+  askedFor = Handle<Scene>(*active);
+  if (!asker) asker = std::make_unique<NullBackend>(1, 1);
+  GeometryBatch quiet(asker.get());
+  RenderContext ctx = Context(g, g.outputSize());
+  ctx.backend = asker.get();
+  ctx.batch = &quiet;
+  textures->BeginAsking();
+  for (Camera* c : Camera::all()) {
+    RenderTexture* target = c->targetTexture.get();
+    if (!target || !c->attached() || c->gameObject().pendingDestroy() || !c->isActiveAndEnabled() ||
+        !c->gameObject().scene().isLoaded())
+      continue;
+    RenderContext into = Context(g, target->size());
+    into.backend = asker.get();
+    into.batch = &quiet;
+    into.cameraTarget = true;
+    into.worldToScreen = c->worldToScreenMatrix(into.outputSize);
+    DrawWorld(into, *c);
+  }
+  if (camera && !camera->targetTexture) {
+    ctx.worldToScreen = camera->worldToScreenMatrix(ctx.outputSize);
+    DrawWorld(ctx, *camera);
+  }
+  for (OverlayPass pass : OverlayPasses()) {
+    pass(ctx);
+    quiet.Flush();
+  }
+  quiet.Flush();
+  textures->MakeTogether(textures->EndAsking());
+}
+
 void Graphics::Impl::Render(Graphics& g) {
   if (!backend) return;
   textures->RunQueuedPreloads();
@@ -342,6 +384,7 @@ void Graphics::Impl::Render(Graphics& g) {
   const Vector2 out = g.outputSize();
   batch.HoldClear({bg.R8(), bg.G8(), bg.B8(), 255}, static_cast<int>(out.x), static_cast<int>(out.y));
 
+  MakeFirstFrameTogether(g, camera);
   RenderContext ctx = Context(g, g.outputSize());
   if (camera && !camera->targetTexture) {
     ctx.worldToScreen = camera->worldToScreenMatrix(ctx.outputSize);

@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/Pictures.h"
 #include "engine/assets/SvgRaster.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Workers.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderBackend.h"
@@ -73,57 +77,126 @@ void TextureCache::QueuePreload(const PictureSource& source) {
   if (std::find(queued_.begin(), queued_.end(), source.name) == queued_.end()) queued_.push_back(source.name);
 }
 
+size_t TextureCache::PreloadWorkers() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4); }
+
 void TextureCache::RunQueuedPreloads() {
   if (queued_.empty()) return;
-  std::vector<const PictureSource*> queue;
+  std::vector<Wanted> wanted;
   // Looked up again: a picture added since may have replaced its source.
-  for (const std::string& name : queued_) queue.push_back(&Pictures::Get(name));
+  for (const std::string& name : queued_) {
+    const PictureSource& source = Pictures::Get(name);
+    wanted.push_back({&source, PreloadSize(source), true});
+  }
   queued_.clear();
-  struct Job {
+  MakeTogether(wanted);
+}
+
+void TextureCache::BeginAsking() {
+  asking_ = true;
+  asked_.clear();
+}
+
+std::vector<TextureCache::Wanted> TextureCache::EndAsking() {
+  asking_ = false;
+  return std::move(asked_);
+}
+
+void TextureCache::MakeTogether(const std::vector<Wanted>& wanted) {
+  if (asking_) {
+    asked_.insert(asked_.end(), wanted.begin(), wanted.end());
+    return;
+  }
+  struct Picture {
     const PictureSource* source;
     int height;
-    SurfacePtr surface;
+    bool mayBeUniform;
+    bool preload;
+    std::optional<SvgRaster::Bands> bands;
+    RowsIntoTexture rows;  // bands straight into a texture, where the backend takes rows
+    SurfacePtr surface;    // else the whole raster of a small one
+    bool failed = false;
+    bool oneByOne = false;
+    size_t jobsLeft = 0;
   };
-  std::vector<Job> small;
-  for (const PictureSource* source : queue) {
+  std::vector<Picture> pictures;
+  struct Job {
+    size_t picture;
+    size_t band;  // of a banded picture
+  };
+  std::vector<Job> jobs;
+  const bool intoTexture = backend_ && backend_->takesRows();
+  for (const Wanted& w : wanted) {
+    const PictureSource* source = w.source;
     PictureTexture found;
-    const int height = Plan(*source, PreloadSize(*source), found);
+    const int height = Plan(*source, w.drawnPixels, found, w.preload);
     if (height == 0) {
-      MarkPreloaded(found);
+      if (w.preload) MarkPreloaded(found);
       continue;
     }
-    const float aspect = source->size.x / std::max(source->size.y, 1e-3f);
-    if (static_cast<float>(height) * static_cast<float>(height) * aspect >=
-        static_cast<float>(SvgRaster::kBandedPixels)) {
-      // Large: cut into bands on the workers by itself.
-      Entry& e = EntryFor(*source);
-      int width = 0, rows = 0;
-      SDL_Texture* t = RasterizeSvg(*source, height, e.rasters.empty(), width, rows, e.uniform);
-      MarkPreloaded(Add(*source, e, height, t, width, rows));
-    } else {
-      small.push_back({source, height, nullptr});
-    }
+    // Asked twice in one batch: the first one's raster serves.
+    bool twice = false;
+    for (const Picture& other : pictures) twice = twice || (other.source == source && other.height == height);
+    if (twice) continue;
+    Picture p{source, height, EntryFor(*source).rasters.empty(), w.preload, {}, {}, {}};
+    p.bands = SvgRaster::CutIntoBands(source->svgText, 0, height);
+    // Where a picture must be whole before it becomes a texture (our
+    // rasteriser's store), large ones are made one after another after the
+    // pool, so no two are held whole at once.
+    p.oneByOne = p.bands && !intoTexture;
+    const size_t index = pictures.size();
+    p.jobsLeft = p.oneByOne ? 0 : p.bands ? p.bands->count() : 1;
+    pictures.push_back(std::move(p));
+    for (size_t b = 0; b < pictures.back().jobsLeft; ++b) jobs.push_back({index, b});
   }
-  // Small ones side by side on worker threads; their textures are made
-  // here, as the device wants.
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < small.size(); i = next++)
-      small[i].surface = Pictures::RasterizeSvg(*small[i].source, 0, small[i].height);
-  };
-  {
-    std::vector<std::thread> helpers;
-    const size_t workers = std::min<size_t>(small.size(), kPreloadWorkers);
-    for (size_t w = 1; w < workers; ++w) helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers) t.join();
-  }
-  for (Job& j : small) {
-    Entry& e = EntryFor(*j.source);
+  auto Finish = [&](Picture& p) {
+    Entry& e = EntryFor(*p.source);
     int width = 0, rows = 0;
-    SDL_Texture* t = TextureFrom(std::move(j.surface), e.rasters.empty(), width, rows, e.uniform);
-    MarkPreloaded(Add(*j.source, e, j.height, t, width, rows));
-  }
+    SDL_Texture* t = nullptr;
+    if (p.oneByOne || (p.bands && p.failed)) {
+      // One by one, or a band that did not come out: the picture made by
+      // itself (in bands of its own where it is large).
+      if (backend_) p.rows.Abandon(*backend_);
+      p.surface.reset();
+      t = RasterizeSvg(*p.source, p.height, p.mayBeUniform, width, rows, e.uniform);
+    } else if (p.bands && intoTexture) {
+      t = p.rows.Finish(*this, width, rows, e.uniform);
+    } else {
+      t = TextureFrom(std::move(p.surface), p.mayBeUniform, width, rows, e.uniform);
+    }
+    const PictureTexture made = Add(*p.source, e, p.height, t, width, rows);
+    if (p.preload) MarkPreloaded(made);
+    if (made.texture && !made.standIn) ++madeTogether_;
+  };
+  // Every band and every small picture in one pool, so no worker waits for
+  // a large picture to finish while others are left; bands reach their
+  // texture here, on the device's thread, as they come.
+  RunOnWorkers(
+      jobs.size(), PreloadWorkers(),
+      [&](size_t j) {
+        const Picture& p = pictures[jobs[j].picture];
+        return p.bands ? SvgRaster::RasterizeBand(*p.bands, jobs[j].band)
+                       : Pictures::RasterizeSvg(*p.source, 0, p.height);
+      },
+      [&](size_t j, SurfacePtr made) {
+        Picture& p = pictures[jobs[j].picture];
+        if (!p.bands) {
+          p.surface = std::move(made);
+        } else if (!made) {
+          p.failed = true;
+        } else if (!p.failed) {
+          // Its texture is made when its first band comes (the bands of one
+          // picture are drawn one after another), so a batch fills about one
+          // large picture at a time.
+          if (!p.rows.texture()) p.rows.Begin(*backend_, p.bands->width, p.bands->height, p.mayBeUniform);
+          p.failed = !p.rows.texture();
+          if (!p.failed) p.rows.Take(*backend_, p.bands->firstRow[jobs[j].band], *made);
+        }
+        // Each picture becomes a texture as soon as it is whole, so its pixels
+        // are not held beside the rest of the batch.
+        if (--p.jobsLeft == 0) Finish(p);
+      });
+  for (Picture& p : pictures)
+    if (p.oneByOne) Finish(p);
 }
 
 bool TextureCache::SceneGone(Runtime* runtime) {
@@ -245,41 +318,19 @@ SDL_Texture* TextureCache::RasterizeSvg(const PictureSource& source, int height,
   if (!backend_) return nullptr;
   if (backend_->takesRows()) {
     // Straight into the texture, band by band as they are drawn.
-    SDL_Texture* t = nullptr;
-    bool opaque = true, same = mayBeUniform, seen = false;
-    Uint32 colour = 0;
+    RowsIntoTexture into;
     const bool ok = SvgRaster::RasterizeInRows(
         source.svgText, 0, height,
         [&](int w, int h) {
-          width = w;
-          rows = h;
-          t = backend_->MakeBlankPicture(w, h);
-          return t != nullptr;
+          into.Begin(*backend_, w, h, mayBeUniform);
+          return into.texture() != nullptr;
         },
-        [&](int y, const SDL_Surface& band) {
-          backend_->UploadRows(t, y, band);
-          opaque = opaque && Opaque(band);
-          if (!same || band.w <= 0 || band.h <= 0) return;
-          if (!seen) colour = *static_cast<const Uint32*>(band.pixels);
-          seen = true;
-          same = AllOf(band, colour);
-        });
+        [&](int y, const SDL_Surface& band) { into.Take(*backend_, y, band); });
     if (!ok) {
-      if (t) backend_->DestroyTexture(t);
+      into.Abandon(*backend_);
       return nullptr;
     }
-    if (!(same && seen)) {
-      if (opaque) SDL_SetTextureUserData(t, &kOpaqueTextureTag);
-      return t;
-    }
-    // A full-bleed plain colour (a veil, a tint): a few pixels of it look
-    // the same at every size.
-    backend_->DestroyTexture(t);
-    SurfacePtr few(SDL_CreateRGBSurfaceWithFormat(0, kUniformSide, kUniformSide, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!few || SDL_FillRect(few.get(), nullptr, colour) != 0) return nullptr;
-    uniform = true;
-    width = rows = kUniformSide;
-    return MakeTexture(few.get());
+    return into.Finish(*this, width, rows, uniform);
   }
   return TextureFrom(Pictures::RasterizeSvg(source, 0, height), mayBeUniform, width, rows, uniform);
 }
@@ -298,6 +349,47 @@ SDL_Texture* TextureCache::TextureFrom(SurfacePtr surface, bool mayBeUniform, in
     rows = surface->h;
   }
   return t;
+}
+
+void TextureCache::RowsIntoTexture::Begin(RenderBackend& backend, int width, int height, bool mayBeUniform) {
+  width_ = width;
+  height_ = height;
+  same_ = mayBeUniform;
+  texture_ = backend.MakeBlankPicture(width, height);
+}
+
+void TextureCache::RowsIntoTexture::Take(RenderBackend& backend, int y, const SDL_Surface& band) {
+  if (!texture_) return;
+  backend.UploadRows(texture_, y, band);
+  opaque_ = opaque_ && Opaque(band);
+  if (!same_ || band.w <= 0 || band.h <= 0) return;
+  if (!seen_) colour_ = *static_cast<const Uint32*>(band.pixels);
+  seen_ = true;
+  same_ = AllOf(band, colour_);
+}
+
+void TextureCache::RowsIntoTexture::Abandon(RenderBackend& backend) {
+  if (texture_) backend.DestroyTexture(texture_);
+  texture_ = nullptr;
+}
+
+SDL_Texture* TextureCache::RowsIntoTexture::Finish(TextureCache& cache, int& width, int& rows, bool& uniform) {
+  if (!texture_) return nullptr;
+  SDL_Texture* t = std::exchange(texture_, nullptr);
+  if (!(same_ && seen_)) {
+    if (opaque_) SDL_SetTextureUserData(t, &kOpaqueTextureTag);
+    width = width_;
+    rows = height_;
+    return t;
+  }
+  // A full-bleed plain colour (a veil, a tint): a few pixels of it look
+  // the same at every size.
+  cache.backend_->DestroyTexture(t);
+  SurfacePtr few(SDL_CreateRGBSurfaceWithFormat(0, kUniformSide, kUniformSide, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!few || SDL_FillRect(few.get(), nullptr, colour_) != 0) return nullptr;
+  uniform = true;
+  width = rows = kUniformSide;
+  return cache.MakeTexture(few.get());
 }
 
 bool TextureCache::Opaque(const SDL_Surface& surface) {
@@ -339,15 +431,19 @@ PictureTexture TextureCache::Get(std::string_view name, Vector2 drawnPixels) {
 PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixels) {
   RunQueuedPreloads();  // a picture queued for preloading is made once
   PictureTexture found;
-  const int height = Plan(source, drawnPixels, found);
+  const int height = Plan(source, drawnPixels, found, !asking_);
   if (height == 0) return found;
+  if (asking_) {
+    asked_.push_back({&source, drawnPixels});
+    return {};
+  }
   Entry& e = EntryFor(source);
   int width = 0, rows = 0;
   SDL_Texture* t = RasterizeSvg(source, height, e.rasters.empty(), width, rows, e.uniform);
   return Add(source, e, height, t, width, rows);
 }
 
-int TextureCache::Plan(const PictureSource& source, Vector2 drawnPixels, PictureTexture& found) {
+int TextureCache::Plan(const PictureSource& source, Vector2 drawnPixels, PictureTexture& found, bool counts) {
   if (!source.svg && Texture2DRegistry::Find(source.key)) {
     found = Live(source.key);
     return 0;
@@ -392,6 +488,8 @@ int TextureCache::Plan(const PictureSource& source, Vector2 drawnPixels, Picture
   bool steady = false;
   if (!exactWanted) {
     // no exact-size rasters: the bucket's raster serves every size near it
+  } else if (!counts) {
+    steady = exact == e.steadyHeight && e.steadyCount + 1 >= kSteadyDraws;
   } else if (exact == e.steadyHeight) {
     steady = ++e.steadyCount >= kSteadyDraws;
   } else {

@@ -73,11 +73,27 @@ class TextureCache {
   // It is made at the picture's natural size on this output.
   PictureTexture Preload(const PictureSource& source);
   // The same, made with the other pictures queued before the next Get or
-  // drawn frame (the scene preloader queues a frame's worth): the small ones
-  // are rasterised side by side on worker threads, the large ones cut into
-  // bands one after another.
+  // drawn frame (the scene preloader queues a frame's worth): the large ones
+  // cut into bands, and the bands and the small ones drawn side by side on
+  // worker threads as one pool.
   void QueuePreload(const PictureSource& source);
   void RunQueuedPreloads();
+  // Makes, side by side, the rasters that Get would make one after another
+  // for these drawings (a figure's parts on its first frame): the Gets that
+  // follow find them. Preloads are kept like Preload's.
+  struct Wanted {
+    const PictureSource* source;
+    Vector2 drawnPixels;
+    bool preload = false;
+  };
+  void MakeTogether(const std::vector<Wanted>& wanted);
+  // Between these, Get makes nothing: a drawing that would need a new
+  // raster gets no texture, and EndAsking lists what was needed (a frame
+  // drawn once to learn what it needs, then made together).
+  void BeginAsking();
+  std::vector<Wanted> EndAsking();
+  // Rasters made together so far (tests, diagnostics).
+  uint64_t madeTogether() const { return madeTogether_; }
   // Once per drawn frame. When a scene has gone (another became active, or
   // one was unloaded), what this frame did not draw and no preload asked
   // for goes at once: the scene left behind, handing its memory back to the
@@ -145,12 +161,36 @@ class TextureCache {
   // What Get does short of rasterising: a raster (or stand-in, or live
   // texture) that serves the drawing, in `found`, and 0; else the height a
   // new raster should have. Add keeps the new raster `t` in the entry.
-  int Plan(const PictureSource& source, Vector2 drawnPixels, PictureTexture& found);
+  // Only a drawing (`counts`) moves a picture towards a raster of exactly its
+  // size; asking ahead for it does not.
+  int Plan(const PictureSource& source, Vector2 drawnPixels, PictureTexture& found, bool counts = true);
   PictureTexture Add(const PictureSource& source, Entry& e, int height, SDL_Texture* t, int width, int rows);
   static Vector2 PreloadSize(const PictureSource& source);
   void MarkPreloaded(const PictureTexture& t);
-  static constexpr size_t kPreloadWorkers = 4;
+  // Workers for rasters made together: the cores there are, up to 8.
+  static size_t PreloadWorkers();
+  // A picture filled band by band into a blank texture of the backend,
+  // noting whether it came out opaque or one colour all over.
+  class RowsIntoTexture {
+   public:
+    void Begin(RenderBackend& backend, int width, int height, bool mayBeUniform);
+    void Take(RenderBackend& backend, int y, const SDL_Surface& band);
+    void Abandon(RenderBackend& backend);
+    // The texture made (a tiny one for a picture of one colour, `uniform`
+    // set), or null.
+    SDL_Texture* Finish(TextureCache& cache, int& width, int& rows, bool& uniform);
+    SDL_Texture* texture() const { return texture_; }
+
+   private:
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool opaque_ = true, same_ = false, seen_ = false;
+    uint32_t colour_ = 0;
+  };
   std::vector<std::string> queued_;  // picture names
+  bool asking_ = false;
+  std::vector<Wanted> asked_;
+  uint64_t madeTogether_ = 0;
   // Releases the raster drawn longest ago, unless every one was drawn this
   // frame; false when none was released.
   bool MakeRoom(Entry& e);

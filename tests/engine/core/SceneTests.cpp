@@ -10,6 +10,9 @@ using enginetest::Recorder;
 
 namespace {
 
+// A frame preloads 64 assets: the hub's take a frame and a half.
+constexpr size_t kHubAssets = 96;
+
 class SceneTest : public CoreTest {
  protected:
   void SetUp() override {
@@ -17,7 +20,7 @@ class SceneTest : public CoreTest {
     auto& reg = SceneRegistry::Instance();
     reg.Register("Menu", [this](Scene&) { GameObject::Create("MenuRoot").AddComponent<Recorder>(&journal); });
     reg.Register("Hub", SceneBuilder{[this](Scene& s) { s.CreateObject("HubRoot").AddComponent<Recorder>(&journal); },
-                                     [] { return std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h"}; }});
+                                     [] { return std::vector<std::string>(kHubAssets, "a"); }});
     reg.Register("Broken", [](Scene& s) {
       s.CreateObject("Half");
       throw std::runtime_error("missing layout");
@@ -33,13 +36,13 @@ TEST_F(SceneTest, AsyncLoadReportsPreloadProgressAndHoldsActivation) {
   auto op = SceneManager::LoadSceneAsync("Hub");
   op->allowSceneActivation = false;
   EXPECT_FALSE(op->isDone());
-  Step();  // four assets a frame
-  EXPECT_FLOAT_EQ(op->progress(), 0.45f);
+  Step();  // 64 assets a frame
+  EXPECT_FLOAT_EQ(op->progress(), 0.6f);
   Step(5);
   EXPECT_EQ(op->progress(), 0.9f);  // held at 0.9 until activation is allowed
   EXPECT_FALSE(op->isDone());
   EXPECT_EQ(SceneManager::GetSceneByName("Hub"), nullptr);
-  EXPECT_EQ(preloaded.size(), 8u);
+  EXPECT_EQ(preloaded.size(), kHubAssets);
   op->allowSceneActivation = true;
   Step();
   EXPECT_TRUE(op->isDone());
@@ -51,7 +54,7 @@ TEST_F(SceneTest, AsyncLoadReportsPreloadProgressAndHoldsActivation) {
 
 // Callers wait for "progress >= 0.9" before allowing activation.
 TEST_F(SceneTest, HeldProgressIsExactlyNineTenthsWhateverTheAssetCount) {
-  for (int count = 1; count <= 13; ++count) {
+  for (int count : {1, 3, 7, 13, 63, 64, 65, 129}) {
     SCOPED_TRACE(count);
     const std::string name = "Assets" + std::to_string(count);
     SceneRegistry::Instance().Register(
@@ -59,7 +62,7 @@ TEST_F(SceneTest, HeldProgressIsExactlyNineTenthsWhateverTheAssetCount) {
         SceneBuilder{[](Scene&) {}, [count] { return std::vector<std::string>(static_cast<size_t>(count), "a"); }});
     auto op = SceneManager::LoadSceneAsync(name);
     op->allowSceneActivation = false;
-    Step(count / 4 + 1);
+    Step(count / 64 + 1);
     EXPECT_EQ(op->progress(), 0.9f);
     op->allowSceneActivation = true;
     Step();

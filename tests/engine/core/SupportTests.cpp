@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/core/Workers.h"
 
 using namespace engine;
 
@@ -28,6 +34,33 @@ TEST(EventTest, ListenersMayRemoveThemselvesAndOthersDuringARaise) {
   ev.RemoveOwner(&owner);
   ev(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+}
+
+// Every job's result reaches the caller's thread exactly once, however many
+// workers share them (one worker: no thread at all).
+TEST(WorkersTest, EachResultIsHandedToTheCallingThreadOnce) {
+  for (size_t workers : {size_t{1}, size_t{3}, size_t{8}}) {
+    SCOPED_TRACE(workers);
+    std::vector<int> seen(50, 0);
+    std::set<std::thread::id> makers;
+    std::mutex lock;
+    bool onCaller = true;
+    const std::thread::id caller = std::this_thread::get_id();
+    RunOnWorkers(
+        seen.size(), workers,
+        [&](size_t j) {
+          std::lock_guard<std::mutex> hold(lock);
+          makers.insert(std::this_thread::get_id());
+          return std::make_unique<size_t>(j * j);  // results that can only move
+        },
+        [&](size_t j, std::unique_ptr<size_t> r) {
+          onCaller = onCaller && std::this_thread::get_id() == caller;
+          if (r && *r == j * j) ++seen[j];
+        });
+    EXPECT_TRUE(onCaller);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), static_cast<long>(seen.size()));
+    EXPECT_EQ(makers.count(caller), workers == 1 ? 1u : 0u);
+  }
 }
 
 TEST(RandomTest, BoundsAndRepeatability) {

@@ -8,7 +8,9 @@
 
 #include "RenderFixture.h"
 #include "engine/assets/Pictures.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/drawables/SpriteRenderer.h"
 #include "engine/render/textures/TextureCache.h"
 
 using namespace engine;
@@ -149,6 +151,57 @@ TEST_F(RenderTest, WhenTheSceneGoesWhatItAloneDrewGoesAtOnceButPreloadsStay) {
   EXPECT_TRUE(cache.TexturesOf("art/later.svg").empty());
   EXPECT_FALSE(cache.TexturesOf("art/next.svg").empty());
   EXPECT_EQ(cache.sceneSweeps(), sweeps + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The first frame of a scene learns what it draws before drawing it: every
+// picture it needs is rasterised in one batch, a large one in bands, and the
+// frame draws them as if each had been made when reached.
+TEST_F(RenderTest, AScenesFirstFrameMakesThePicturesItDrawsTogether) {
+  WriteAsset("art/backdrop.svg", TwoColourSvg(1334, 750));
+  WriteAsset("art/first.svg", TwoColourSvg(100, 100));
+  WriteAsset("art/second.svg", TwoColourSvg(120, 80));
+  SceneRegistry::Instance().Register("TogetherBlank", [this](Scene&) { MakeCamera(); });
+  SceneRegistry::Instance().Register("TogetherScene", [this](Scene&) {
+    MakeCamera();
+    const char* pictures[] = {"art/backdrop.svg", "art/first.svg", "art/second.svg"};
+    const Vector2 at[] = {{0, 0}, {-3, 0}, {3, 0}};
+    for (int i = 0; i < 3; ++i) {
+      GameObject& g = GameObject::Create(pictures[i]);
+      g.transform().SetPosition(at[i]);
+      auto& sr = g.AddComponent<SpriteRenderer>();
+      sr.sprite = Sprite(pictures[i]);
+      sr.sortingOrder = i;
+    }
+  });
+  // Our rasteriser's backend takes whole rasters, SDL's takes bands.
+  for (DrawingBackend backend : {DrawingBackend::Software, DrawingBackend::Sdl}) {
+    SCOPED_TRACE(backend == DrawingBackend::Sdl ? "sdl" : "software");
+    SceneManager::LoadScene("TogetherBlank");
+    Step(2);
+    UseBackend(backend);
+    TextureCache& cache = graphics->textures();
+    const uint64_t before = cache.madeTogether();
+    SceneManager::LoadScene("TogetherScene");
+    for (int i = 0; i < 5 && SceneManager::GetActiveScene().name() != "TogetherScene"; ++i) Step();
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), "TogetherScene");
+    Step();
+    EXPECT_EQ(cache.madeTogether(), before + 3);
+    for (const char* name : {"art/backdrop.svg", "art/first.svg", "art/second.svg"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(cache.TexturesOf(name).size(), 1u);
+    }
+    // The backdrop's blue corner, the small ones' orange middles.
+    const Color blue(0x20 / 255.0f, 0xa0 / 255.0f, 0xf0 / 255.0f), orange(0xf0 / 255.0f, 0xa0 / 255.0f, 0x20 / 255.0f);
+    EXPECT_TRUE(enginetest::NearColor(Pixel({20, 20}), blue, 0.05f));
+    for (float x : {667.0f - 300, 667.0f + 300}) EXPECT_TRUE(enginetest::NearColor(Pixel({x, 375}), orange, 0.05f));
+    // Later frames make nothing more together.
+    Step(5);
+    EXPECT_EQ(cache.madeTogether(), before + 3);
+  }
 }
 
 }  // namespace
