@@ -106,7 +106,8 @@ struct Graphics::Impl {
   void DestroyDevice();
   void MakeCaches();
   void Render(Graphics& g);
-  void MakeFirstFrameTogether(Graphics& g, Camera* camera);
+  // False when this is not a scene's first frame.
+  bool MakeFirstFrameTogether(Graphics& g, Camera* camera);
   void DrawWorld(RenderContext& ctx, const Camera& camera);
   void DrawIntoTarget(Graphics& g, Camera& camera);
   RenderContext Context(Graphics& g, Vector2 outputSize);
@@ -333,10 +334,10 @@ void Graphics::Impl::DrawIntoTarget(Graphics& g, Camera& camera) {
 
 void Graphics::RenderCamera(Camera& camera) { impl_->DrawIntoTarget(*this, camera); }
 
-void Graphics::Impl::MakeFirstFrameTogether(Graphics& g, Camera* camera) {
+bool Graphics::Impl::MakeFirstFrameTogether(Graphics& g, Camera* camera) {
   Runtime* rt = Runtime::TryCurrent();
   Scene* active = rt ? rt->scenes().active : nullptr;
-  if (!active || askedFor.get() == active) return;
+  if (!active || askedFor.get() == active) return false;
   askedFor = Handle<Scene>(*active);
   if (!asker) asker = std::make_unique<NullBackend>(1, 1);
   GeometryBatch quiet(asker.get());
@@ -366,11 +367,14 @@ void Graphics::Impl::MakeFirstFrameTogether(Graphics& g, Camera* camera) {
   }
   quiet.Flush();
   textures->MakeTogether(textures->EndAsking());
+  return true;
 }
 
 void Graphics::Impl::Render(Graphics& g) {
   if (!backend) return;
-  textures->RunQueuedPreloads();
+  Camera* camera = Camera::main();
+  // A scene's first frame makes its preloads with what it asks for.
+  if (!MakeFirstFrameTogether(g, camera)) textures->RunQueuedPreloads();
   backend->ResetStats();
   auto* software = dynamic_cast<SoftwareBackend*>(backend.get());
   if (software) software->ResetCounts();
@@ -378,13 +382,11 @@ void Graphics::Impl::Render(Graphics& g) {
     if (c->targetTexture && c->attached() && !c->gameObject().pendingDestroy() && c->isActiveAndEnabled() &&
         c->gameObject().scene().isLoaded())
       DrawIntoTarget(g, *c);
-  Camera* camera = Camera::main();
   Color bg = camera ? camera->backgroundColor : Color::Black();
   backend->SetTarget(nullptr);
   const Vector2 out = g.outputSize();
   batch.HoldClear({bg.R8(), bg.G8(), bg.B8(), 255}, static_cast<int>(out.x), static_cast<int>(out.y));
 
-  MakeFirstFrameTogether(g, camera);
   RenderContext ctx = Context(g, g.outputSize());
   if (camera && !camera->targetTexture) {
     ctx.worldToScreen = camera->worldToScreenMatrix(ctx.outputSize);

@@ -98,7 +98,19 @@ void TextureCache::BeginAsking() {
 
 std::vector<TextureCache::Wanted> TextureCache::EndAsking() {
   asking_ = false;
-  return std::move(asked_);
+  std::vector<Wanted> out = std::move(asked_);
+  asked_.clear();
+  // Queued preloads join them; one the frame draws is made at the size it
+  // is drawn, not at the size the preload guessed.
+  const size_t drawn = out.size();
+  for (const std::string& name : queued_) {
+    const PictureSource& source = Pictures::Get(name);
+    bool asked = false;
+    for (size_t i = 0; i < drawn && !asked; ++i) asked = out[i].source == &source;
+    if (!asked) out.push_back({&source, PreloadSize(source), true});
+  }
+  queued_.clear();
+  return out;
 }
 
 void TextureCache::MakeTogether(const std::vector<Wanted>& wanted) {
@@ -429,7 +441,7 @@ PictureTexture TextureCache::Get(std::string_view name, Vector2 drawnPixels) {
 }
 
 PictureTexture TextureCache::Get(const PictureSource& source, Vector2 drawnPixels) {
-  RunQueuedPreloads();  // a picture queued for preloading is made once
+  if (!asking_) RunQueuedPreloads();  // a picture queued for preloading is made once
   PictureTexture found;
   const int height = Plan(source, drawnPixels, found, !asking_);
   if (height == 0) return found;

@@ -89,7 +89,8 @@ class TextureCache {
   void MakeTogether(const std::vector<Wanted>& wanted);
   // Between these, Get makes nothing: a drawing that would need a new
   // raster gets no texture, and EndAsking lists what was needed (a frame
-  // drawn once to learn what it needs, then made together).
+  // drawn once to learn what it needs, then made together), with the queued
+  // preloads it did not draw.
   void BeginAsking();
   std::vector<Wanted> EndAsking();
   // Rasters made together so far (tests, diagnostics).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -165,18 +166,25 @@ TEST_F(RenderTest, AScenesFirstFrameMakesThePicturesItDrawsTogether) {
   WriteAsset("art/first.svg", TwoColourSvg(100, 100));
   WriteAsset("art/second.svg", TwoColourSvg(120, 80));
   SceneRegistry::Instance().Register("TogetherBlank", [this](Scene&) { MakeCamera(); });
-  SceneRegistry::Instance().Register("TogetherScene", [this](Scene&) {
+  WriteAsset("art/later.svg", TwoColourSvg(90, 90));
+  // The scene lists the small pictures it draws and one it draws later; it
+  // draws the first at half its natural size.
+  auto build = [this](Scene&) {
     MakeCamera();
     const char* pictures[] = {"art/backdrop.svg", "art/first.svg", "art/second.svg"};
     const Vector2 at[] = {{0, 0}, {-3, 0}, {3, 0}};
     for (int i = 0; i < 3; ++i) {
       GameObject& g = GameObject::Create(pictures[i]);
       g.transform().SetPosition(at[i]);
+      if (i == 1) g.transform().SetLocalScale(0.5f);
       auto& sr = g.AddComponent<SpriteRenderer>();
       sr.sprite = Sprite(pictures[i]);
       sr.sortingOrder = i;
     }
-  });
+  };
+  auto assets = [] { return std::vector<std::string>{"art/first.svg", "art/second.svg", "art/later.svg"}; };
+  SceneRegistry::Instance().Register("TogetherScene", SceneBuilder{build, assets});
+  SceneManager::SetPreloader([](const std::string& name) { Assets::Preload(name); });
   // Our rasteriser's backend takes whole rasters, SDL's takes bands.
   for (DrawingBackend backend : {DrawingBackend::Software, DrawingBackend::Sdl}) {
     SCOPED_TRACE(backend == DrawingBackend::Sdl ? "sdl" : "software");
@@ -185,22 +193,26 @@ TEST_F(RenderTest, AScenesFirstFrameMakesThePicturesItDrawsTogether) {
     UseBackend(backend);
     TextureCache& cache = graphics->textures();
     const uint64_t before = cache.madeTogether();
-    SceneManager::LoadScene("TogetherScene");
+    SceneManager::LoadSceneAsync("TogetherScene");
     for (int i = 0; i < 5 && SceneManager::GetActiveScene().name() != "TogetherScene"; ++i) Step();
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "TogetherScene");
     Step();
-    EXPECT_EQ(cache.madeTogether(), before + 3);
-    for (const char* name : {"art/backdrop.svg", "art/first.svg", "art/second.svg"}) {
+    // One raster each: the listed picture drawn smaller is made at the size
+    // drawn, not also at the preload's guess; the one drawn later is made too.
+    EXPECT_EQ(cache.madeTogether(), before + 4);
+    for (const char* name : {"art/backdrop.svg", "art/first.svg", "art/second.svg", "art/later.svg"}) {
       SCOPED_TRACE(name);
       EXPECT_EQ(cache.TexturesOf(name).size(), 1u);
     }
+    ASSERT_FALSE(cache.TexturesOf("art/first.svg").empty());
+    EXPECT_LT(cache.TexturesOf("art/first.svg").front().height, 80);
     // The backdrop's blue corner, the small ones' orange middles.
     const Color blue(0x20 / 255.0f, 0xa0 / 255.0f, 0xf0 / 255.0f), orange(0xf0 / 255.0f, 0xa0 / 255.0f, 0x20 / 255.0f);
     EXPECT_TRUE(enginetest::NearColor(Pixel({20, 20}), blue, 0.05f));
     for (float x : {667.0f - 300, 667.0f + 300}) EXPECT_TRUE(enginetest::NearColor(Pixel({x, 375}), orange, 0.05f));
     // Later frames make nothing more together.
     Step(5);
-    EXPECT_EQ(cache.madeTogether(), before + 3);
+    EXPECT_EQ(cache.madeTogether(), before + 4);
   }
 }
 
