@@ -5,6 +5,7 @@
 #include "game/games/action/RushHour/Scene.h"
 #include "game/games/action/SubwaySurfer/Scene.h"
 #include "game/games/care/Dentist/Scene.h"
+#include "game/games/care/Pizza/Scene.h"
 #include "game/games/care/Teeth/Scene.h"
 #include "game/games/puzzle/Counting/Scene.h"
 #include "game/games/puzzle/Memory/Scene.h"
@@ -46,6 +47,7 @@ void RegisterScenes() {
   SubwaySurfer::RegisterScene();
   Dentist::RegisterScene();
   Teeth::RegisterScene();
+  Pizza::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

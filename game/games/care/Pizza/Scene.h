@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Pizza {
+// Registers the "Pizza" scene.
+void RegisterScene();
+}  // namespace Pizza
