@@ -408,8 +408,6 @@ def shop_background():
     # a window on the left bleed and one in the middle, a shelf with pizzas
     out.append(rrect((-190, 120, 60, 380), 26, fill=SKY[0], stroke=PLUM, stroke_width=8))
     out += house_sun(-65, 230, 0.55)
-    out.append(rrect((620, 110, 920, 330), 26, fill=SKY[0], stroke=PLUM, stroke_width=8))
-    out += union([(700, 200, 30), (740, 180, 36), (785, 200, 28)], WHITE)
     out += shelf(1240, 1540, 300)
     for x in (1300, 1400, 1490):
         out += scaled(base_disc("plain", 38, 5) + scaled(tomato(5), 0.5, -8, -4), 1, x, 262)
@@ -514,7 +512,7 @@ def eyes_happy():
 def eyes_sad(name):
     c = CUSTOMERS[name]
     out = eye(28, 24, 11, 14) + eye(82, 24, 11, 14)
-    for x, s in ((28, 1), (82, -1)):  # a lid of the skin's colour, its edge dropping to the outer corner
+    for x, s in ((28, -1), (82, 1)):  # a lid of the skin's colour, its edge dropping to the outer corner
         out.append(path(f"M{x - 16} {10 - 4 * s} L{x + 16} {10 + 4 * s} L{x + 16} 4 L{x - 16} 4 Z", fill=c[0]))
         out.append(path(f"M{x - 14} {12 - 4 * s} L{x + 14} {12 + 4 * s}", stroke=PLUM, stroke_width=5, stroke_linecap="round"))
     return (110, 44), out

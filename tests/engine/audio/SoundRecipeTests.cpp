@@ -68,6 +68,15 @@ const Expected kSounds[] = {
     {"teeth_gargle", 1.0, true},
     {"teeth_spit", 0.7, false},
     {"teeth_sparkle", 1.2, false},
+    {"pizza_dough", 0.4, false},
+    {"pizza_topping", 0.22, false},
+    {"pizza_sauce", 0.6, false},
+    {"pizza_peel", 0.35, false},
+    {"pizza_trash", 0.7, false},
+    {"pizza_oven", 1.5, false},
+    {"pizza_bowl", 0.45, false},
+    {"pizza_into_bowl", 0.5, false},
+    {"pizza_eating", 0.6, true},
 };
 
 struct Channels {

@@ -28,7 +28,8 @@ class GameSceneTest : public ::testing::Test {
     engine::SceneRegistry::Instance().Clear();
   }
 
-  void OpenGame(const std::string& scene, const std::string& settingsJson = "", int width = 1334, int height = 750) {
+  void OpenGame(const std::string& scene, const std::string& settingsJson = "", int width = 1334, int height = 750,
+                double fixedDt = 1.0 / 60.0) {
     h.reset();
     engine::SceneRegistry::Instance().Clear();
     game::RegisterScenes();
@@ -37,6 +38,7 @@ class GameSceneTest : public ::testing::Test {
     options.assetRoot = SUNVALE_TEST_ASSETS;
     options.width = width;
     options.height = height;
+    options.fixedDt = fixedDt;
     if (!settingsJson.empty()) {
       settingsFile = ::testing::TempDir() + "game-scene-settings-" + std::to_string(getpid()) + ".json";
       std::ofstream(settingsFile) << settingsJson;

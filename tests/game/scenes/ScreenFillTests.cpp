@@ -66,6 +66,7 @@ const Case kScenes[] = {
     {"Operations", Shown::Alone},
     {"Orrin&Sprocket", Shown::Alone},
     {"ParentalControl", Shown::OverMenu},
+    {"Pizza", Shown::Alone},
     {"Playground", Shown::Alone},
     {"RushHour", Shown::Alone},
     {"Teeth", Shown::Alone},
@@ -318,6 +319,8 @@ const Reach kReaches[] = {
      12.5f},
     // Nutmeg's open mouth once the zoom is over: the hose, and the teeth where the brush will work.
     {{"Teeth", Shown::Alone}, {"Hose", "TeethArea"}, false, 0, 4.5f},
+    // The pizza shop once the customer has walked in and its wish and the kitchen's door are shown.
+    {{"Pizza", Shown::Alone}, {"KitchenDoor", "ShopBubble", "CustomerArea"}, false, 0, 5.0f},
     {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton", "VideoRewardButton"}, true},
     {{"Transition", Shown::Covering}, {"Spinner"}, true, 1.2f},
 };

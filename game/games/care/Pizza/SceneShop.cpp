@@ -16,8 +16,8 @@ namespace Pizza::SceneParts {
 namespace {
 
 const Vector3 kCustomerFeet{-2.5f, -2.35f, 0};
-const Vector3 kBowlPlace{-1.05f, -2.15f, 0};
-const Vector3 kShopBowlHome{2.75f, -2.2f, 0};
+const Vector3 kBowlPlace{-0.85f, -0.85f, 0};
+const Vector3 kShopBowlHome{2.55f, -0.85f, 0};
 const Vector3 kDoorAt{3.75f, 0.25f, 0};
 const Vector2 kDoorArea{2.2f, 3.5f};
 const Vector3 kShopBubbleAt{0.55f, 1.75f, 0};
@@ -89,7 +89,7 @@ void BuildShop(Scene& scene, Controller& controller) {
   GameObject& area = Child(scene, customers, "CustomerArea", kCustomerFeet + Vector3{0, 1.4f, 0});
   area.tag = std::string(ShopFeeder::kCustomerTag);
   area.AddComponent<BoxCollider2D>(Vector2{2.6f, 3.0f}).SetIsTrigger(true);
-  GameObject& mouth = Child(scene, customers, "Mouth", kCustomerFeet + Vector3{0.1f, 1.5f, 0});
+  GameObject& mouth = Child(scene, customers, "Mouth", kCustomerFeet + Vector3{0.1f, 2.3f, 0});
   controller.eatPS = Handle<ParticleSystem>(Crumbs(scene, mouth));
 
   GameObject& counter = Child(scene, shop, "Counter", {0, -3.05f, 0});
