@@ -277,11 +277,37 @@ void Controller::HandIngredientAdd() {
   h->ClickStatic(0.2f);
 }
 
+void Controller::HandNextTopping() {
+  Hand* h = hand.get();
+  Ingredient* active = activeIngredient.get();
+  if (!h || !active) return;
+  Vector3 target = pizza ? pizza->transform().position() : Vector3{};
+  bool more = active->quantityAdded < minQuantityOf(*active);
+  // The active bowl has its pieces: on to the next wished bowl that has not.
+  for (size_t i = 0; !more && i < 3 && i < bolIngredients.size() && i < ingredients.size(); ++i)
+    if (Ingredient* bowl = bolIngredients[i].get(); bowl && bowl->quantityAdded < ingredients[i].minQuantity) {
+      target = bowl->transform().position();
+      more = true;
+    }
+  if (!more) return;
+  ShowHand(true);
+  h->Stop();
+  h->Pos(ScreenPoint(target));
+  h->ClickStatic();
+}
+
+int Controller::minQuantityOf(const Ingredient& bowl) const {
+  for (size_t i = 0; i < 3 && i < bolIngredients.size() && i < ingredients.size(); ++i)
+    if (bolIngredients[i] == &bowl) return ingredients[i].minQuantity;
+  return 1;
+}
+
 void Controller::HandPala() {
   int used = 0;
   for (auto& bowl : bolIngredients)
     if (bowl && bowl->quantityAdded > 0) ++used;
   if (used <= 2 || HandShown()) return;
+  SetShown(peelGlow, true);
   ShowHand(true);
   Hand* h = hand.get();
   GameObject* peel = pizzaParent.get();

@@ -125,6 +125,7 @@ class Controller : public Level {
   float returnTime = 0.2f;                         // seconds of every fly-home
   engine::Vector3 serveOffset{0, 2.2f, 0};         // scene: the hand serves here, above the customer's feet
   engine::Handle<engine::GameObject> feederPizza;  // scene: the pizza seen in the served bowl
+  engine::Handle<engine::GameObject> peelGlow;     // scene: the peel glows when the pizza is ready for the oven
   int pointerHolding = -1;                         // the finger that holds the peel, pizza or sauce
 
   void Awake() override;
@@ -148,6 +149,9 @@ class Controller : public Level {
   void HandIngredient();
   void HandIngredientAdd();
   void HandPala();
+  // The wish's next step while the oven's hint waits: more of this topping, or the next wished bowl.
+  void HandNextTopping();
+  int minQuantityOf(const Ingredient& bowl) const;
   void HandLastPhase();
   engine::Vector3 ScreenPoint(engine::Vector3 world) const;
   bool HandShown() const;
@@ -183,6 +187,7 @@ class Controller : public Level {
   bool served_ = false;
   bool baking_ = false;
   bool inBowl_ = false;
+  bool glowAtPick_ = false;
 };
 
 }  // namespace Pizza

@@ -158,6 +158,8 @@ void Controller::UpdateIngredient() {
     ShowHand(false);
     pizzaIngredient = true;
     HandPala();
+    // Until the oven's hint shows, the hand shows the next step of the wish.
+    if (!HandShown()) HandNextTopping();
     return;
   }
   const InputSystem* input = InputSystem::Current();
@@ -254,6 +256,8 @@ int Controller::sauceStrokes() const {
 
 void Controller::PickPizza(int pointerId) {
   if (!pizzaPlaced || pizzaEnded || baking_ || dragingBocata || gameFinished) return;
+  glowAtPick_ = peelGlow && peelGlow->activeSelf();
+  SetShown(peelGlow, false);
   ManagerSound::PlayEffect(catchPala);
   dragingBocata = true;
   pointerHolding = pointerId;
@@ -278,6 +282,8 @@ void Controller::UpdatePeel() {
     oven->StartRoutine(oven->HorningRoutine());
     StartRoutine(MoveCamera());
     Log::Info("Pizza: into the oven");
+  } else {
+    SetShown(peelGlow, glowAtPick_);
   }
   if (PizzaOnBoard* board = pizza.get()) board->ComeBack(true);
 }
@@ -303,6 +309,7 @@ void Controller::ThrowMassa() {
   for (auto& bottle : salsas)
     if (bottle) bottle->ResetSalsa();
   SetShown(currSalsa, false);
+  SetShown(peelGlow, false);
   pizzaPlaced = false;
   currMasa = {};
   activeIngredient = {};

@@ -168,6 +168,11 @@ void BuildPeel(Scene& scene, Controller& controller, GameObject& kitchen) {
   // Taken by its handle: the pizza over the paddle takes the touches there.
   peel.AddComponent<BoxCollider2D>(Vector2{1.1f, 1.3f}).SetIsTrigger(true);
 
+  GameObject& glow = Child(scene, peel, "PeelGlow", {0, 0.1f, 0});
+  AddSprite(glow, Art("glow_bottle.svg"), kGlow);
+  glow.SetActive(false);
+  controller.peelGlow = Handle<GameObject>(glow);
+
   GameObject& pie = Child(scene, peel, "BoardPizza", kPizzaOnPeel);
   auto& board = pie.AddComponent<PizzaOnBoard>();
   board.sr = Handle<SpriteRenderer>(AddSprite(pie, Art("base_plain.svg"), kPizzaBase));
