@@ -119,14 +119,15 @@ class Controller : public Level {
   // Drawing order of the next piece or sauce stroke of this pizza.
   int ingredientSortingOrder = kFirstIngredientOrder;
   // Scene values of this build beyond the list above.
-  int maxPiecesPerPizza = 60;                      // a full pizza takes no more pieces
-  int maxStrokesPerPizza = 24;                     // beyond it the oldest sauce stroke goes
-  int maxPointsPerStroke = 200;                    // a longer stroke goes on as a new one
-  float returnTime = 0.2f;                         // seconds of every fly-home
-  engine::Vector3 serveOffset{0, 2.2f, 0};         // scene: the hand serves here, above the customer's feet
-  engine::Handle<engine::GameObject> feederPizza;  // scene: the pizza seen in the served bowl
-  engine::Handle<engine::GameObject> peelGlow;     // scene: the peel glows when the pizza is ready for the oven
-  int pointerHolding = -1;                         // the finger that holds the peel, pizza or sauce
+  int maxPiecesPerPizza = 60;                              // a full pizza takes no more pieces
+  int maxStrokesPerPizza = 24;                             // beyond it the oldest sauce stroke goes
+  int maxPointsPerStroke = 200;                            // a longer stroke goes on as a new one
+  float returnTime = 0.2f;                                 // seconds of every fly-home
+  engine::Vector3 serveOffset{0, 2.2f, 0};                 // scene: the hand serves here, above the customer's feet
+  engine::Handle<engine::GameObject> feederPizza;          // scene: the pizza seen in the served bowl
+  engine::Color bakedTint = engine::Color::Rgb(0xFFD9A8);  // scene: the base out of the oven
+  engine::Handle<engine::GameObject> peelGlow;             // scene: the peel glows when the pizza is ready for the oven
+  int pointerHolding = -1;                                 // the finger that holds the peel, pizza or sauce
 
   void Awake() override;
   void OnDestroy() override;

@@ -337,14 +337,18 @@ Routine Controller::MoveCamera() {
   if (moved) moved->transform().SetPosition(to);
   pizzaEnded = true;
   baking_ = false;
-  if (PizzaOnBoard* board = pizza.get()) board->startPos = board->transform().position();
+  if (PizzaOnBoard* board = pizza.get()) {
+    board->startPos = board->transform().position();
+    // Out of the oven golden brown.
+    if (SpriteRenderer* sr = board->sr.get()) sr->color = bakedTint;
+  }
   Log::Info("Pizza: baked");
 }
 
 // ---- the bowl
 
 void Controller::SelectFeeder(int index) {
-  if (!pizzaEnded || dragingBacked || served_ || gameFinished) return;
+  if (!pizzaEnded || dragingBacked || inBowl_ || served_ || gameFinished) return;
   if (index < 0 || index >= static_cast<int>(feeders.size())) return;
   if (SpriteRenderer* bowl = bigFeeder.get()) {
     bowl->gameObject().SetActive(true);
