@@ -77,6 +77,7 @@ const Expected kSounds[] = {
     {"pizza_bowl", 0.45, false},
     {"pizza_into_bowl", 0.5, false},
     {"pizza_eating", 0.6, true},
+    {"pizza_door", 0.8, false},
 };
 
 struct Channels {

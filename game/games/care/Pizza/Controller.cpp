@@ -128,6 +128,7 @@ Routine Controller::DelayTienda() {
 
 void Controller::OpenCocina() {
   if (gameFinished) return;
+  ManagerSound::PlayEffect(door);
   StartRoutine(PlayNarration(KITCHEN));
   SetShown(globoKitchen, true);
   SetShown(cocina, true);

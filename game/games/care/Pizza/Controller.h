@@ -54,24 +54,24 @@ class Controller : public Level {
   static constexpr int kFirstIngredientOrder = 15;
   static constexpr int kEatScore = 4;
 
-  engine::Handle<Hand> hand;                                                   // scene
-  engine::Handle<Ingredient> ingredientKetchup, ingredientMayonesa;            // scene
-  engine::Handle<engine::GameObject> cocina, tienda;                           // scene
-  engine::Handle<engine::GameObject> globoKitchen, globoTienda;                // scene
-  std::vector<IngredientConfig> ingredients;                                   // scene: 0 to 2 are the wish
-  engine::Handle<engine::SkeletonAnimation> dino;                              // this play's customer
-  std::vector<engine::Handle<Ingredient>> bolIngredients;                      // scene
-  std::vector<engine::Handle<Ingredient>> salsas;                              // scene
-  engine::Handle<engine::Animator> Dinos;                                      // scene: "DinoIn"
-  std::vector<engine::Handle<engine::GameObject>> allDinos;                    // scene
-  std::vector<engine::Handle<engine::GameObject>> imageDinos;                  // scene
-  std::vector<engine::Handle<engine::GameObject>> alFeedersPos;                // scene
-  std::vector<float> timerFeed;                                                // scene
-  std::vector<Clip> narrations;                                                // scene
-  std::vector<float> narrationTime;                                            // scene
-  Clip addtopping, catchPala, horno, trash, lettuce, sauce, eating;            // scene
-  Clip pickBowl, intoBowl;                                                     // scene: a bowl chosen, the pizza in it
-  ManagerSound::Sound managerAudio;                                            // the live sauce or eating sound
+  engine::Handle<Hand> hand;                                         // scene
+  engine::Handle<Ingredient> ingredientKetchup, ingredientMayonesa;  // scene
+  engine::Handle<engine::GameObject> cocina, tienda;                 // scene
+  engine::Handle<engine::GameObject> globoKitchen, globoTienda;      // scene
+  std::vector<IngredientConfig> ingredients;                         // scene: 0 to 2 are the wish
+  engine::Handle<engine::SkeletonAnimation> dino;                    // this play's customer
+  std::vector<engine::Handle<Ingredient>> bolIngredients;            // scene
+  std::vector<engine::Handle<Ingredient>> salsas;                    // scene
+  engine::Handle<engine::Animator> Dinos;                            // scene: "DinoIn"
+  std::vector<engine::Handle<engine::GameObject>> allDinos;          // scene
+  std::vector<engine::Handle<engine::GameObject>> imageDinos;        // scene
+  std::vector<engine::Handle<engine::GameObject>> alFeedersPos;      // scene
+  std::vector<float> timerFeed;                                      // scene
+  std::vector<Clip> narrations;                                      // scene
+  std::vector<float> narrationTime;                                  // scene
+  Clip addtopping, catchPala, horno, trash, lettuce, sauce, eating;  // scene
+  Clip pickBowl, intoBowl, door;     // scene: a bowl chosen, the pizza in it, the kitchen's door
+  ManagerSound::Sound managerAudio;  // the live sauce or eating sound
   std::vector<engine::Handle<engine::SpriteRenderer>> globoIngredients;        // scene
   std::vector<engine::Handle<engine::SpriteRenderer>> globoIngredientsTienda;  // scene
   engine::Handle<engine::SpriteRenderer> bolTienda, bolKitchen;                // scene

@@ -65,6 +65,7 @@ void Build(Scene& scene) {
   controller.eating = AudioClip::Load("sound/pizza_eating");
   controller.pickBowl = AudioClip::Load("sound/pizza_bowl");
   controller.intoBowl = AudioClip::Load("sound/pizza_into_bowl");
+  controller.door = AudioClip::Load("sound/pizza_door");
 
   BuildShop(scene, controller);
   BuildKitchen(scene, controller, cam);
