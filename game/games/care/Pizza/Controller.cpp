@@ -283,7 +283,7 @@ void Controller::HandNextTopping() {
   Ingredient* active = activeIngredient.get();
   if (!h || !active) return;
   Vector3 target = pizza ? pizza->transform().position() : Vector3{};
-  bool more = active->quantityAdded < minQuantityOf(*active);
+  bool more = active->ingredientType == IngredientType::TOUCH && active->quantityAdded < minQuantityOf(*active);
   // The active bowl has its pieces: on to the next wished bowl that has not.
   for (size_t i = 0; !more && i < 3 && i < bolIngredients.size() && i < ingredients.size(); ++i)
     if (Ingredient* bowl = bolIngredients[i].get(); bowl && bowl->quantityAdded < ingredients[i].minQuantity) {

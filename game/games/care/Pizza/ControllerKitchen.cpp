@@ -244,7 +244,14 @@ void Controller::PaintPoint(Vector3 pos) {
   lastPosition = p;
 }
 
-void Controller::EndStroke() { actualLine = {}; }
+void Controller::EndStroke() {
+  if (!actualLine) return;
+  actualLine = {};
+  // A stroke is done: the hand shows what comes next, as after a topping.
+  if (HandShown() || pizzaEnded || baking_) return;
+  HandPala();
+  if (!HandShown()) HandNextTopping();
+}
 
 int Controller::sauceStrokes() const {
   return static_cast<int>(std::count_if(strokes_.begin(), strokes_.end(), [](const Handle<LinePainter>& h) {
@@ -261,7 +268,7 @@ void Controller::PickPizza(int pointerId) {
   ManagerSound::PlayEffect(catchPala);
   dragingBocata = true;
   pointerHolding = pointerId;
-  EndStroke();
+  actualLine = {};  // the sauce stroke ends with the peel taken, no hint over the peel
 }
 
 void Controller::UpdatePeel() {
