@@ -447,10 +447,8 @@ def c_head(name):
     if name == "teal":  # three round crest bumps
         out += union([(70, 34, 20), (100, 24, 22), (130, 34, 20)], a[0])
     elif name == "yellow":  # two little horns
-        for x, rot in ((58, -20), (142, 20)):
-            out.append(f'<g transform="rotate({rot} {x} 40)">')
-            out += shaded_path(f"M{x - 16} 54 Q{x - 8} 6 {x} 8 Q{x + 8} 6 {x + 16} 54 Z", CREAM, x - 6, 30)
-            out.append("</g>")
+        for x, rot in ((60, -22), (140, 22)):  # short and round-tipped
+            out += shaded_ellipse(x, 38, 13, 22, CREAM, rot=rot)
     else:  # two ear frills
         out += shaded_ellipse(26, 86, 24, 36, a, rot=-20)
         out += shaded_ellipse(174, 86, 24, 36, a, rot=20)
