@@ -149,6 +149,41 @@ TEST_F(PizzaTest, ABakedPizzaLetGoOutsideTheBowlFliesBack) {
   ASSERT_TRUE(cook.DropInBowl()) << cook.error();
 }
 
+// A wild child: bowls and the peel before any dough do nothing, a second
+// finger on the board while the peel is held neither adds a piece nor takes
+// the peel, and the peel let go away from the oven and the bin flies home
+// with the pizza still on it.
+TEST_F(PizzaTest, TapsOutOfTurnAndASecondFingerChangeNothing) {
+  Controller& game = Open();
+  PizzaCook cook(*h);
+  ASSERT_TRUE(cook.OpenKitchen()) << cook.error();
+  ASSERT_TRUE(h->Tap("Topping0") && h->Tap("BoardPizza") && h->Drag("Peel", "OvenMouth", 0.4));
+  h->RunSeconds(0.5);
+  EXPECT_FALSE(game.pizzaPlaced);
+  EXPECT_FALSE(game.activeIngredient);
+  EXPECT_FALSE(game.inOven && game.pizzaEnded);
+  EXPECT_EQ(game.bolIngredients[0]->quantityAdded, 0);
+
+  ASSERT_TRUE(cook.PutDough(true) && cook.AddToppings({1, 0, 0, 0, 0, 0})) << cook.error();
+  const Vector3 peelHome = game.pizza->startParentPos;
+  const Vector2 peel = Design("Peel");
+  Finger(InputEvent::Type::PointerDown, 0, peel);
+  h->Step();
+  Finger(InputEvent::Type::PointerMove, 0, peel + Vector2{-150, 60});
+  Finger(InputEvent::Type::PointerDown, 1, Design("BoardPizza"));
+  h->Step(3);
+  Finger(InputEvent::Type::PointerUp, 1, Design("BoardPizza"));
+  h->Step(3);
+  EXPECT_TRUE(game.dragingBocata);
+  EXPECT_EQ(game.bolIngredients[0]->quantityAdded, 1);
+  Finger(InputEvent::Type::PointerUp, 0, peel + Vector2{-150, 60});
+  h->RunSeconds(0.3);
+  EXPECT_FALSE(game.dragingBocata);
+  EXPECT_LT(Distance(game.pizzaParent->transform().position(), peelHome), 0.001f);
+  EXPECT_TRUE(game.pizzaPlaced);
+  EXPECT_EQ(game.pizza->transform().children().size(), 1u);
+}
+
 // Ten minutes of painting sauce without lifting the finger, round and round
 // the pizza: the sauce is drawn in strokes (one line object each, not one
 // object a frame), a pizza keeps a bounded number of them, and the drawing
