@@ -6,6 +6,7 @@
 #include "game/games/action/SubwaySurfer/Scene.h"
 #include "game/games/care/Dentist/Scene.h"
 #include "game/games/care/Pizza/Scene.h"
+#include "game/games/care/Medical/Scene.h"
 #include "game/games/care/Teeth/Scene.h"
 #include "game/games/puzzle/Counting/Scene.h"
 #include "game/games/puzzle/Memory/Scene.h"
@@ -48,6 +49,7 @@ void RegisterScenes() {
   Dentist::RegisterScene();
   Teeth::RegisterScene();
   Pizza::RegisterScene();
+  Medical::RegisterScene();
   scenes::RegisterTransitionScene();
 }
 }  // namespace game

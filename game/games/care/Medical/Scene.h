@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Medical {
+// The game "Medical".
+void RegisterScene();
+}  // namespace Medical
