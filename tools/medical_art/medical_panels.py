@@ -7,7 +7,9 @@ from medical_room import heart_path
 
 
 def board(w, h, colour="cream"):
-    return part(shape_of("rect", x=8, y=8, width=w - 16, height=h - 16, rx=30), colour, (30, 26), outline=6)
+    # A big board keeps a thin shade: scaled less towards its top left.
+    k = 0.9 if max(w, h) < 400 else 0.97
+    return part(shape_of("rect", x=8, y=8, width=w - 16, height=h - 16, rx=30), colour, (30, 26), outline=6, k=k)
 
 
 def listen_panel():
@@ -183,12 +185,9 @@ def knob():
 # at y 58), drawn over the toes: mud to brush off, then a dull film to
 # polish away.
 def claw_dirt():
-    body = []
-    for cx in (16, 28, 40):
-        body.append(ellipse(cx, 58, 8, 7, fill="#9A5B3A"))
-    body.append(ellipse(28, 62, 20, 6, fill="#7A4429", opacity="0.8"))
-    for cx, cy in ((12, 52), (44, 53), (24, 66)):
-        body.append(circle(cx, cy, 3, fill="#B87A55"))
+    body = [ellipse(28, 60, 25, 11, fill="#7A4429"), ellipse(28, 58, 22, 8, fill="#9A5B3A")]
+    for cx, cy in ((12, 54), (44, 55), (24, 64), (36, 52)):
+        body.append(circle(cx, cy, 3.5, fill="#B87A55"))
     return document(56, 72, "\n  ".join(body))
 
 

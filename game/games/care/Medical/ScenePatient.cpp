@@ -76,6 +76,7 @@ void BuildPatient(Scene& scene, Controller& controller, GameObject& root) {
   for (int i = 0; i < static_cast<int>(std::size(kThorns)); ++i) {
     GameObject& go = Child(scene, patient, "Spike" + std::to_string(i), kThorns[i].at);
     go.transform().SetLocalRotation(kThorns[i].angle);
+    go.transform().SetLocalScale(0.6f);
     AddSprite(go, Art("spike.svg"), kOnPatient, {0.5f, 0.1f});
     auto& area = go.AddComponent<BoxCollider2D>(kThornTouch);
     area.SetOffset({0, 0.3f});
