@@ -78,6 +78,16 @@ const Expected kSounds[] = {
     {"pizza_into_bowl", 0.5, false},
     {"pizza_eating", 0.6, true},
     {"pizza_door", 0.8, false},
+    {"medical_tweezers", 0.4, false},
+    {"medical_stethoscope", 0.5, false},
+    {"medical_eyetool", 0.6, false},
+    {"medical_click", 0.12, false},
+    {"medical_pump", 0.35, false},
+    {"medical_measure", 1.2, false},
+    {"medical_heartbeat", 0.9, false},
+    {"medical_cough", 0.7, false},
+    {"medical_brush", 0.8, true},
+    {"medical_polish", 1.0, true},
 };
 
 struct Channels {

@@ -61,6 +61,7 @@ const Case kScenes[] = {
     {"Language", Shown::OverMenu},
     {"Lila&Nutmeg", Shown::Alone},
     {"MazeCatch", Shown::Alone},
+    {"Medical", Shown::Alone},
     {"Memory", Shown::Alone},
     {"Menu", Shown::Alone},
     {"Operations", Shown::Alone},
@@ -321,6 +322,8 @@ const Reach kReaches[] = {
     {{"Teeth", Shown::Alone}, {"Hose", "TeethArea"}, false, 0, 4.5f},
     // The pizza shop once the customer has walked in and its wish and the kitchen's door are shown.
     {{"Pizza", Shown::Alone}, {"KitchenDoor", "ShopBubble", "CustomerArea"}, false, 0, 5.0f},
+    // The thorns' phase once the tweezers have slid in: the tweezers and every thorn.
+    {{"Medical", Shown::Alone}, {"Tweezers", "Spike0", "Spike1", "Spike2", "Spike3"}, false, 0, 5.0f},
     {{"FinishScreen", Shown::AfterPlay}, {"HeroPanel", "RewardButton", "VideoRewardButton"}, true},
     {{"Transition", Shown::Covering}, {"Spinner"}, true, 1.2f},
 };

@@ -115,6 +115,7 @@ void Controller::ChangeTool() {
         if (Espiga* s = spike.get()) s->StartSpiga();
       break;
     case ESTETOSCOPIO:
+      if (Animator* tray = bandeja.get()) tray->gameObject().SetActive(false);  // the thorns go with it
       SetZoomTarget(heartZoom);
       if (BoxCollider2D* area = nutmegCol.get()) area->SetEnabled(true);
       break;
@@ -401,6 +402,10 @@ void Controller::HandMovement(bool toolClick) {
     return;
   }
   if (!HandShown()) return;
+  if (currPhase >= BRUSH) {
+    ShowHand(false);  // the claw tool is in hand: the child knows what to do
+    return;
+  }
   Handle<Hand> pointer(h);
   auto clickAfter = [pointer] {
     if (Hand* p = pointer.get()) p->ClickStatic();

@@ -153,6 +153,7 @@ Routine Controller::NewDotDelay() {
     co_return;
   }
   co_await Seconds{Exact(Random::Range(0.5f, 1.0f))};
+  if (currPhase != ESTETOSCOPIO_V2) co_return;
   GameObject* model = dotTemplate.get();
   SkeletonAnimation* rig = nutmeg.get();
   if (!model || !rig) co_return;
