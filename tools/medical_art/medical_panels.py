@@ -192,10 +192,11 @@ def claw_dirt():
 
 
 def claw_dull():
-    body = []
+    # A dull film over the toes, Lavender light with darker specks.
+    body = [ellipse(28, 59, 22, 9, fill="#D4C4FA"), ellipse(28, 59, 22, 9, fill="none", stroke="#A98BF2",
+                                                             stroke_width=3)]
     for cx in (16, 28, 40):
-        body.append(circle(cx, 58, 6, fill="#B5E3F5"))
-        body.append(circle(cx, 58, 6, fill="none", stroke="#A98BF2", stroke_width=2))
+        body.append(circle(cx, 58, 3, fill="#A98BF2"))
     return document(56, 72, "\n  ".join(body))
 
 

@@ -169,6 +169,13 @@ void BuildEyeTest(Scene& scene, Controller& controller) {
     GameObject& knob = scene.CreateObject(def.knob, &track.transform());
     knob.AddComponent<RectTransform>().sizeDelta = {110, 110};
     Picture(knob, Art("knob.svg"), true);
+    // Named places on the track, one per snap point, for scripts and the hand.
+    for (int i = 0; i < points; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(points - 1);
+      GameObject& mark = scene.CreateObject(std::string(def.vertical ? "MarkV" : "MarkH") + std::to_string(i),
+                                            &track.transform());
+      mark.AddComponent<RectTransform>().Place(def.vertical ? Vector2{0.5f, 1 - t} : Vector2{t, 0.5f}, {0, 0}, {10, 10});
+    }
     auto& slider = track.AddComponent<SnapSlider>();
     slider.handle = knob.GetComponent<RectTransform>();
     slider.axis = def.vertical ? SnapSlider::Axis::Vertical : SnapSlider::Axis::Horizontal;

@@ -31,7 +31,7 @@ struct Thorn {
 };
 // On her back, her tail and her side.
 const Thorn kThorns[] = {
-    {{-0.95f, 1.6f, 0}, 25}, {{-0.35f, 1.72f, 0}, -10}, {{-1.7f, 0.95f, 0}, 40}, {{0.05f, 0.95f, 0}, -25}};
+    {{-0.95f, 1.6f, 0}, 25}, {{-0.35f, 1.72f, 0}, -10}, {{-1.45f, 1.3f, 0}, 30}, {{0.05f, 0.95f, 0}, -25}};
 const Vector2 kThornTouch{0.45f, 0.7f};
 
 // The two front feet: their toes, and the slots that dirty and dull them.
@@ -50,8 +50,8 @@ const Vector2 kChestArea{1.1f, 0.9f};
 const Vector3 kCuffAt{0.32f, 0.42f, 0};
 constexpr float kSpotTouch = 0.32f;
 
-const Vector3 kCartAt{3.75f, -2.7f, 0};
-const Vector3 kTrayAt{3.75f, -1.72f, 0};
+const Vector3 kCartAt{3.55f, -2.7f, 0};
+const Vector3 kTrayAt{3.55f, -1.72f, 0};
 const Vector2 kTrayArea{2.4f, 1.3f};
 
 }  // namespace

@@ -40,9 +40,9 @@ const ToolDef kTools[Controller::kPhases] = {
 };
 
 const Vector3 kOffRight{8.6f, -0.8f, 0};
-const Vector3 kToolPlace{3.6f, -0.35f, 0};
-const Vector3 kToolPlaceZoom{3.6f, -0.55f, 0};
-const Vector3 kToolPlaceLow{3.6f, -0.75f, 0};
+const Vector3 kToolPlace{2.5f, -0.35f, 0};
+const Vector3 kToolPlaceZoom{2.5f, -0.55f, 0};
+const Vector3 kToolPlaceLow{2.5f, -0.75f, 0};
 constexpr float kMinGrab = 1.1f;  // a grab area is at least this tall, in world units
 const Vector2 kTip{0.45f, 0.45f};
 constexpr float kGlowScale = 3.8f;
