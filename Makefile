@@ -40,13 +40,13 @@ fuzz: deps
 	cmake --build build/fuzz --target fuzz_all -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash tests/fuzz/run build/fuzz
 
-# The monkey soak of every scene, long, in the sanitizer build (make test runs it short), the dentist's,
-# the tooth brushing's and the pizza kitchen's journeys from the hub to the finish screen in all ten languages (make
-# test plays two of each).
+# The monkey soak of every scene, long, in the sanitizer build (make test runs it short), and the dentist's,
+# the tooth brushing's, the pizza kitchen's and the check-up's journeys from the hub to the finish screen in all
+# ten languages (make test plays two of each).
 soak: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
-	SUNVALE_SOAK_FRAMES=$(SOAK_FRAMES) SUNVALE_SOAK_RELOADS=$(SOAK_RELOADS) ctest --preset debug -j $(JOBS) -R 'MonkeySoak|DentistJourney|TeethJourney|PizzaJourney'
+	SUNVALE_SOAK_FRAMES=$(SOAK_FRAMES) SUNVALE_SOAK_RELOADS=$(SOAK_RELOADS) ctest --preset debug -j $(JOBS) -R 'MonkeySoak|DentistJourney|TeethJourney|PizzaJourney|MedicalJourney'
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

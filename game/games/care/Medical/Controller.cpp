@@ -212,6 +212,7 @@ Routine Controller::MedicalPanel() {
   co_await Seconds{2};
   if (Animator* panel = medicalPanel.get()) panel->Play("Hide");
   co_await Seconds{1.2};
+  if (Animator* panel = medicalPanel.get()) panel->gameObject().SetActive(false);
   ++indexMedicalPanel;
   co_await Seconds{1};
   if (currPhase != POLISH) {

@@ -172,9 +172,10 @@ void BuildEyeTest(Scene& scene, Controller& controller) {
     // Named places on the track, one per snap point, for scripts and the hand.
     for (int i = 0; i < points; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(points - 1);
-      GameObject& mark = scene.CreateObject(std::string(def.vertical ? "MarkV" : "MarkH") + std::to_string(i),
-                                            &track.transform());
-      mark.AddComponent<RectTransform>().Place(def.vertical ? Vector2{0.5f, 1 - t} : Vector2{t, 0.5f}, {0, 0}, {10, 10});
+      GameObject& mark =
+          scene.CreateObject(std::string(def.vertical ? "MarkV" : "MarkH") + std::to_string(i), &track.transform());
+      mark.AddComponent<RectTransform>().Place(def.vertical ? Vector2{0.5f, 1 - t} : Vector2{t, 0.5f}, {0, 0},
+                                               {10, 10});
     }
     auto& slider = track.AddComponent<SnapSlider>();
     slider.handle = knob.GetComponent<RectTransform>();
