@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
@@ -124,6 +125,40 @@ TEST_F(MedicalTest, ThornsGoIntoTheTrayOneAtATimeAndTheLastTicksTheList) {
   ASSERT_TRUE(h->RunUntil([] { return c().completedTasks[0]->activeSelf(); }, 3));
   ASSERT_TRUE(h->RunUntil([] { return c().currPhase == Controller::ESTETOSCOPIO; }, 6));
   EXPECT_EQ(c().indexMedicalPanel, 1);
+}
+
+TEST_F(MedicalTest, OneFingerHoldsAToolASecondChangesNothingAndALiftAnywhereLetsGo) {
+  Open();
+  Reach(Controller::ESPIGAS);
+  Medical::ToolMovement& tweezers = *c().currTool;
+  const Vector2 at = At(tweezers.transform().position());
+  Finger(InputEvent::Type::PointerDown, 0, at);
+  h->Step(2);
+  ASSERT_TRUE(c().isDragging);
+  Finger(InputEvent::Type::PointerDown, 1, at + Vector2{10, 0});
+  h->Step(2);
+  Finger(InputEvent::Type::PointerMove, 1, at + Vector2{-300, -200});
+  h->Step(3);
+  EXPECT_EQ(c().holdingPointer, 0);
+  EXPECT_NEAR(At(tweezers.transform().position()).x, at.x, 2);  // it stays with the first finger
+  Finger(InputEvent::Type::PointerMove, 0, at + Vector2{-120, 40});
+  h->Step(3);
+  EXPECT_NEAR(At(tweezers.transform().position()).x, at.x - 120, 2);
+  Finger(InputEvent::Type::PointerUp, 1, at + Vector2{-300, -200});
+  h->Step(2);
+  EXPECT_TRUE(c().isDragging);
+  // The first finger lifted away from the tool, past the screen's edge: the tool is let go where it was.
+  Finger(InputEvent::Type::PointerMove, 0, {1400, 700});
+  h->Step();
+  Finger(InputEvent::Type::PointerUp, 0, {1400, 700});
+  h->Step(3);
+  EXPECT_FALSE(c().isDragging);
+  EXPECT_FALSE(tweezers.littleCollider->enabled());
+  EXPECT_TRUE(tweezers.baseCollider->enabled());
+  const Vector3 tip = tweezers.transform().position();
+  EXPECT_LE(tip.x, 4.6f);  // a held tool stays where a child can take it again
+  h->RunSeconds(0.5);
+  EXPECT_EQ(tweezers.transform().position().x, tip.x);  // nothing follows an absent finger
 }
 
 // Spots must come 0.5 apart; a range too small for that once drew for ever.

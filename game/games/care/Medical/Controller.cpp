@@ -130,6 +130,7 @@ void Controller::ChangeTool() {
       zooming_ = StartRoutine(ZoomScene(false));
       break;
     case TENSION:
+      timeZoom = zoomTime;  // the eye test's slow zoom is over
       if (TextRenderer* t = firstValue.get()) t->text = std::to_string(tensionValue);
       if (TextRenderer* t = secondValue.get()) t->text = std::to_string(tensionValue / 2);
       Show(globalEstetoscopioPanel, false);

@@ -108,7 +108,7 @@ void Build(Scene& scene) {
   controller.startDelay = Positive("medical.startDelay", kDefaultStartDelay);
   controller.spawnRandomSizeX = Range("medical.spawnX", kSpawnX);
   controller.spawnRandomSizeY = Range("medical.spawnY", kSpawnY);
-  controller.timeZoom = 1.5f;
+  controller.timeZoom = controller.zoomTime = 1.5f;
   controller.eyeZoomTime = 4;
   controller.zoomCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
   // The gauge climbs quickly, then settles on the reading.
