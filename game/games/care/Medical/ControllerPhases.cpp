@@ -167,7 +167,7 @@ Routine Controller::NewDotDelay() {
   dotPos = at;
   dot = Handle<EstetoscopioDot>(spot.GetComponent<EstetoscopioDot>());
   Log::Info("Medical: spot " + std::to_string(currInteractions) + " after " + std::to_string(draws) + " draws");
-  if (!isDragging && !HandShown()) HandMovement(false);
+  if (!isDragging) HandMovement(false);  // the hand shows the way to the new spot
 }
 
 void Controller::DotTouched(EstetoscopioDot& spot) {
