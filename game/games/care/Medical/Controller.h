@@ -114,7 +114,7 @@ class Controller : public Level {
   ZoomTarget spikesZoom, heartZoom, eyesZoom, pressureZoom, clawsZoom;
   float startDelay = 2;
   float eyeZoomTime = 4;
-  float zoomTime = 1.5f;  // the zoom's usual duration, taken again after the eye test
+  float zoomTime = 1.5f;   // the zoom's usual duration, taken again after the eye test
   int holdingPointer = 0;  // the finger that holds the tool
 
   void Awake() override;
