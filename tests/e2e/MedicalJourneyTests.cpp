@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,24 +20,15 @@
 #include "game/progress/UserFile.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/services/ManagerSound.h"
+#include "tests/e2e/LilaHubJourney.h"
 #include "tests/game/games/MedicalChild.h"
 
 using namespace engine;
+using lilajourney::Active;
+using lilajourney::Long;
+using lilajourney::Shown;
 
 namespace {
-
-bool Active(const std::string& scene) { return SceneManager::GetActiveScene().name() == scene; }
-
-bool Shown(const char* name) {
-  GameObject* go = GameObject::Find(name);
-  return go && go->activeInHierarchy();
-}
-
-// `make soak` sets this; the CI plays English and Persian only.
-bool Long() {
-  const char* soak = std::getenv("SUNVALE_SOAK_FRAMES");
-  return soak && *soak;
-}
 
 class MedicalJourney : public ::testing::TestWithParam<std::string> {
  protected:
@@ -55,29 +47,9 @@ TEST_P(MedicalJourney, FromLilasHubThroughTheCheckUpToTheFinishScreenWithItsStic
   // The shipped check-up, with short waits before the lines.
   settings_ = std::filesystem::path(::testing::TempDir()) / ("medical-journey-" + language + ".json");
   std::ofstream(settings_) << R"({"medical": {"timeNarrations": [1, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3]}})";
-  HarnessOptions options;
-  options.assetRoot = SUNVALE_TEST_ASSETS;
-  // A device in Latin-American Spanish is a Spanish one of the Americas; an Italian device starts in
-  // English, so the language screen chooses Italian.
-  options.locale = language == "la" ? "es-MX" : language == "it" ? "it-IT" : language;
-  options.settingsFile = settings_.string();
-  TestHarness h(options);
-  ASSERT_TRUE(h.LoadScene("Boot"));
-  ASSERT_TRUE(h.RunUntil([] { return Active("Menu"); }, 30));
-  h.RunSeconds(1.5);
-  if (language == "it") {
-    ASSERT_TRUE(h.Tap("LanguageButton"));
-    ASSERT_TRUE(h.RunUntil([] { return Shown("it"); }, 5));
-    h.RunSeconds(1);
-    ASSERT_TRUE(h.Tap("it"));
-    ASSERT_TRUE(h.RunUntil([&] { return h.HasLog("Language changed to: it"); }, 5));
-    h.RunSeconds(1);
-    ASSERT_TRUE(h.RunUntil([] { return Active("Menu") && Shown("Lila"); }, 10));
-    h.RunSeconds(1.5);
-  }
-  ASSERT_TRUE(h.Tap("Lila"));
-  ASSERT_TRUE(h.RunUntil([] { return Active("Lila&Nutmeg"); }, 10));
-  h.RunSeconds(1.5);
+  std::unique_ptr<TestHarness> harness;
+  ASSERT_NO_FATAL_FAILURE(lilajourney::OpenLilasHub(language, settings_.string(), harness));
+  TestHarness& h = *harness;
   EXPECT_FALSE(Shown("Buttons/Medical/Soon"));
 
   // Locked: the tap pays for it and opens it.
@@ -99,14 +71,7 @@ TEST_P(MedicalJourney, FromLilasHubThroughTheCheckUpToTheFinishScreenWithItsStic
   }();
   ASSERT_TRUE(game.victory);
 
-  ASSERT_TRUE(h.RunUntil([] { return Shown("StickerPanel"); }, 15));
-  ASSERT_TRUE(h.RunUntil([] { return Shown("RewardButton"); }, 15));
-  ASSERT_TRUE(h.Tap("RewardButton"));
-  ASSERT_TRUE(h.RunUntil([] { return Shown("ReturnButton"); }, 10));
-  h.RunSeconds(3);
-  ASSERT_TRUE(h.Tap("ReturnButton"));
-  ASSERT_TRUE(h.RunUntil([] { return Active("Lila&Nutmeg"); }, 10));
-  h.RunSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(lilajourney::BackToTheHub(h, true));
 
   UserFile::LoadResult saved = UserFile::Load(UserFile::PathIn(Device::dataFolder(), "Sunvale"));
   ASSERT_EQ(saved.status, UserFile::Status::Loaded);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,23 +22,15 @@
 #include "game/progress/UserFile.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/services/ManagerSound.h"
+#include "tests/e2e/LilaHubJourney.h"
 #include "tests/game/games/PizzaCook.h"
 
 using namespace engine;
+using lilajourney::Active;
+using lilajourney::Long;
+using lilajourney::Shown;
 
 namespace {
-
-bool Active(const std::string& scene) { return SceneManager::GetActiveScene().name() == scene; }
-
-bool Shown(const char* name) {
-  GameObject* go = GameObject::Find(name);
-  return go && go->activeInHierarchy();
-}
-
-bool Long() {
-  const char* soak = std::getenv("SUNVALE_SOAK_FRAMES");
-  return soak && *soak;
-}
 
 using Journey = std::tuple<std::string, bool>;  // the language, and whether the pizza is as wished
 
@@ -58,27 +51,9 @@ TEST_P(PizzaJourney, FromLilasHubAPizzaIsServedAndEatenOrRefused) {
   game::RegisterScenes();
   settings_ = std::filesystem::path(::testing::TempDir()) / ("pizza-journey-" + language + ".json");
   std::ofstream(settings_) << R"({"pizza": {"waitTimeKitchen": 1}})";
-  HarnessOptions options;
-  options.assetRoot = SUNVALE_TEST_ASSETS;
-  options.locale = language == "la" ? "es-MX" : language == "it" ? "it-IT" : language;
-  options.settingsFile = settings_.string();
-  TestHarness h(options);
-  ASSERT_TRUE(h.LoadScene("Boot"));
-  ASSERT_TRUE(h.RunUntil([] { return Active("Menu"); }, 30));
-  h.RunSeconds(1.5);
-  if (language == "it") {
-    ASSERT_TRUE(h.Tap("LanguageButton"));
-    ASSERT_TRUE(h.RunUntil([] { return Shown("it"); }, 5));
-    h.RunSeconds(1);
-    ASSERT_TRUE(h.Tap("it"));
-    ASSERT_TRUE(h.RunUntil([&] { return h.HasLog("Language changed to: it"); }, 5));
-    h.RunSeconds(1);
-    ASSERT_TRUE(h.RunUntil([] { return Active("Menu") && Shown("Lila"); }, 10));
-    h.RunSeconds(1.5);
-  }
-  ASSERT_TRUE(h.Tap("Lila"));
-  ASSERT_TRUE(h.RunUntil([] { return Active("Lila&Nutmeg"); }, 10));
-  h.RunSeconds(1.5);
+  std::unique_ptr<TestHarness> harness;
+  ASSERT_NO_FATAL_FAILURE(lilajourney::OpenLilasHub(language, settings_.string(), harness));
+  TestHarness& h = *harness;
   EXPECT_FALSE(Shown("Buttons/Pizza/Soon"));
 
   // Locked: the tap pays for it and opens it.
@@ -100,18 +75,8 @@ TEST_P(PizzaJourney, FromLilasHubAPizzaIsServedAndEatenOrRefused) {
   ASSERT_TRUE(h.RunUntil([&] { return game.gameFinished; }, 15));
   ASSERT_EQ(game.victory, asWished);
 
-  UserFile::LoadResult saved;
-  if (asWished) {
-    ASSERT_TRUE(h.RunUntil([] { return Shown("StickerPanel"); }, 15));
-    ASSERT_TRUE(h.RunUntil([] { return Shown("RewardButton"); }, 15));
-    ASSERT_TRUE(h.Tap("RewardButton"));
-  }
-  ASSERT_TRUE(h.RunUntil([] { return Shown("ReturnButton"); }, 15));
-  h.RunSeconds(3);
-  ASSERT_TRUE(h.Tap("ReturnButton"));
-  ASSERT_TRUE(h.RunUntil([] { return Active("Lila&Nutmeg"); }, 10));
-  h.RunSeconds(1);
-  saved = UserFile::Load(UserFile::PathIn(Device::dataFolder(), "Sunvale"));
+  ASSERT_NO_FATAL_FAILURE(lilajourney::BackToTheHub(h, asWished));
+  UserFile::LoadResult saved = UserFile::Load(UserFile::PathIn(Device::dataFolder(), "Sunvale"));
   ASSERT_EQ(saved.status, UserFile::Status::Loaded);
   EXPECT_EQ(saved.user.gamesUnlocked, std::vector<std::string>{"Pizza"});
   EXPECT_EQ(saved.user.gamesCompleted, asWished ? std::vector<std::string>{"Pizza"} : std::vector<std::string>{});

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,22 +21,14 @@
 #include "game/progress/UserFile.h"
 #include "game/scenes/RegisterScenes.h"
 #include "game/services/ManagerSound.h"
+#include "tests/e2e/LilaHubJourney.h"
 
 using namespace engine;
+using lilajourney::Active;
+using lilajourney::Long;
+using lilajourney::Shown;
 
 namespace {
-
-bool Active(const std::string& scene) { return SceneManager::GetActiveScene().name() == scene; }
-
-bool Shown(const char* name) {
-  GameObject* go = GameObject::Find(name);
-  return go && go->activeInHierarchy();
-}
-
-bool Long() {
-  const char* soak = std::getenv("SUNVALE_SOAK_FRAMES");
-  return soak && *soak;
-}
 
 std::string WinScript() {
   std::ifstream in(std::string(SUNVALE_SOURCE_DIR) + "/tests/scripts/games/Teeth/win.txt");
@@ -54,26 +47,9 @@ TEST_P(TeethJourney, FromLilasHubThroughTheBrushingToTheFinishScreenWithItsStick
   if (!Long() && language != "en" && language != "fa") GTEST_SKIP() << "played by make soak";
   SceneRegistry::Instance().Clear();
   game::RegisterScenes();
-  HarnessOptions options;
-  options.assetRoot = SUNVALE_TEST_ASSETS;
-  options.locale = language == "la" ? "es-MX" : language == "it" ? "it-IT" : language;
-  TestHarness h(options);
-  ASSERT_TRUE(h.LoadScene("Boot"));
-  ASSERT_TRUE(h.RunUntil([] { return Active("Menu"); }, 30));
-  h.RunSeconds(1.5);
-  if (language == "it") {  // an Italian device starts in English: the language screen chooses Italian
-    ASSERT_TRUE(h.Tap("LanguageButton"));
-    ASSERT_TRUE(h.RunUntil([] { return Shown("it"); }, 5));
-    h.RunSeconds(1);
-    ASSERT_TRUE(h.Tap("it"));
-    ASSERT_TRUE(h.RunUntil([&] { return h.HasLog("Language changed to: it"); }, 5));
-    h.RunSeconds(1);
-    ASSERT_TRUE(h.RunUntil([] { return Active("Menu") && Shown("Lila"); }, 10));
-    h.RunSeconds(1.5);
-  }
-  ASSERT_TRUE(h.Tap("Lila"));
-  ASSERT_TRUE(h.RunUntil([] { return Active("Lila&Nutmeg"); }, 10));
-  h.RunSeconds(1.5);
+  std::unique_ptr<TestHarness> harness;
+  ASSERT_NO_FATAL_FAILURE(lilajourney::OpenLilasHub(language, "", harness));
+  TestHarness& h = *harness;
   EXPECT_FALSE(Shown("Buttons/Teeth/Soon"));
 
   // Locked: the tap pays for it and opens it; the script waits for the game and plays it.
@@ -93,13 +69,7 @@ TEST_P(TeethJourney, FromLilasHubThroughTheBrushingToTheFinishScreenWithItsStick
     EXPECT_GT(spoken->length(), 0.5) << line->name();  // spoken, not a silent clip
   }
 
-  ASSERT_TRUE(h.RunUntil([] { return Shown("RewardButton"); }, 15));
-  ASSERT_TRUE(h.Tap("RewardButton"));
-  ASSERT_TRUE(h.RunUntil([] { return Shown("ReturnButton"); }, 10));
-  h.RunSeconds(3);
-  ASSERT_TRUE(h.Tap("ReturnButton"));
-  ASSERT_TRUE(h.RunUntil([] { return Active("Lila&Nutmeg"); }, 10));
-  h.RunSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(lilajourney::BackToTheHub(h, true));
 
   UserFile::LoadResult saved = UserFile::Load(UserFile::PathIn(Device::dataFolder(), "Sunvale"));
   ASSERT_EQ(saved.status, UserFile::Status::Loaded);
