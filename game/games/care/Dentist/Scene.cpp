@@ -16,6 +16,7 @@
 #include "game/frame/HandBuilder.h"
 #include "game/games/care/Dentist/Controller.h"
 #include "game/games/care/Dentist/SceneParts.h"
+#include "game/services/NarrationWaits.h"
 
 using namespace engine;
 
@@ -58,20 +59,9 @@ const Rect kBigToothArea{-2.5f, -3.1f, 5.0f, 5.9f};
 const Vector3 kCloseFeet{-0.2f, -3.55f, 0};
 constexpr float kCloseScale = 1.65f;
 
-// The waits after the lines: the shipped ones, or as many numbers from the
-// settings (a list of another length is refused with a warning).
 std::vector<float> NarrationWaits() {
-  std::vector<float> waits(std::begin(kTempNarrations), std::end(kTempNarrations));
-  const nlohmann::json* asked = Settings::Find("dentist.tempNarrations");
-  if (!asked) return waits;
-  if (!asked->is_array() || asked->size() != waits.size()) {
-    Log::Warning("Dentist: dentist.tempNarrations needs " + std::to_string(waits.size()) +
-                 " numbers; keeping the shipped waits");
-    return waits;
-  }
-  for (size_t i = 0; i < waits.size(); ++i)
-    if ((*asked)[i].is_number()) waits[i] = (*asked)[i].get<float>();
-  return waits;
+  return game::NarrationWaits("Dentist", "dentist.tempNarrations",
+                              std::vector<float>(std::begin(kTempNarrations), std::end(kTempNarrations)));
 }
 
 void Build(Scene& scene) {

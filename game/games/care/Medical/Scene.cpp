@@ -15,6 +15,7 @@
 #include "game/frame/HandBuilder.h"
 #include "game/games/care/Medical/Controller.h"
 #include "game/games/care/Medical/SceneParts.h"
+#include "game/services/NarrationWaits.h"
 
 using namespace engine;
 
@@ -63,17 +64,8 @@ Vector2 Range(const char* key, Vector2 fallback) {
 }
 
 std::vector<float> NarrationWaits() {
-  std::vector<float> waits(std::begin(kTimeNarrations), std::end(kTimeNarrations));
-  const nlohmann::json* asked = Settings::Find("medical.timeNarrations");
-  if (!asked) return waits;
-  if (!asked->is_array() || asked->size() != waits.size()) {
-    Log::Warning("Medical: medical.timeNarrations needs " + std::to_string(waits.size()) +
-                 " numbers; keeping the shipped waits");
-    return waits;
-  }
-  for (size_t i = 0; i < waits.size(); ++i)
-    if ((*asked)[i].is_number()) waits[i] = (*asked)[i].get<float>();
-  return waits;
+  return game::NarrationWaits("Medical", "medical.timeNarrations",
+                              std::vector<float>(std::begin(kTimeNarrations), std::end(kTimeNarrations)));
 }
 
 void Build(Scene& scene) {
