@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/drawables/ParticleSystem.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/games/care/CareSceneParts.h"
 
 namespace Dentist {
 
@@ -61,10 +62,8 @@ inline const engine::Vector3 kToolRest{2.8f, -1.9f, 0};
 inline constexpr int kBigTeeth = 2;
 inline constexpr float kBigToothSpacing = 12;
 
-engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                          engine::Vector3 at = {});
-engine::SpriteRenderer& AddSprite(engine::GameObject& go, const std::string& picture, int order,
-                                  engine::Vector2 pivot = {0.5f, 0.5f});
+using CareSceneParts::AddSprite;
+using CareSceneParts::Child;
 
 // Each returns the pictures it uses, for the scene's preload list.
 std::vector<std::string> MouthAssets();

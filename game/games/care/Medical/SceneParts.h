@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/drawables/ParticleSystem.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/games/care/CareSceneParts.h"
 
 namespace Medical {
 
@@ -42,10 +43,8 @@ enum Order : int {
 inline std::string Art(const std::string& name) { return "art/games/medical/" + name; }
 inline std::string DentistArt(const std::string& name) { return "art/games/dentist/" + name; }
 
-engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                          engine::Vector3 at = {});
-engine::SpriteRenderer& AddSprite(engine::GameObject& go, const std::string& picture, int order,
-                                  engine::Vector2 pivot = {0.5f, 0.5f});
+using CareSceneParts::AddSprite;
+using CareSceneParts::Child;
 // A burst or a stream of little pictures, waiting to be played.
 engine::ParticleSystem& Effect(engine::Scene& scene, engine::GameObject& at, const char* name,
                                const std::string& picture, int order, bool burst);

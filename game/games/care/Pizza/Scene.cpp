@@ -84,23 +84,6 @@ std::vector<std::string> Assets() {
 
 }  // namespace
 
-namespace SceneParts {
-
-GameObject& Child(Scene& scene, GameObject& parent, const std::string& name, Vector3 at) {
-  GameObject& go = scene.CreateObject(name, &parent.transform());
-  go.transform().SetLocalPosition(at);
-  return go;
-}
-
-SpriteRenderer& AddSprite(GameObject& go, const std::string& picture, int order, Vector2 pivot) {
-  auto& s = go.AddComponent<SpriteRenderer>();
-  s.sprite = Sprite(picture, pivot);
-  s.sortingOrder = order;
-  return s;
-}
-
-}  // namespace SceneParts
-
 void RegisterScene() { SceneRegistry::Instance().Register("Pizza", SceneBuilder{Build, Assets}); }
 
 }  // namespace Pizza

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/games/care/CareSceneParts.h"
 
 namespace Pizza {
 
@@ -48,10 +49,8 @@ inline const std::vector<std::string> kCustomers = {"teal", "yellow", "lavender"
 // oven counter's on kOvenViewX).
 inline constexpr float kOvenViewX = 20;
 
-engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                          engine::Vector3 at = {});
-engine::SpriteRenderer& AddSprite(engine::GameObject& go, const std::string& picture, int order,
-                                  engine::Vector2 pivot = {0.5f, 0.5f});
+using CareSceneParts::AddSprite;
+using CareSceneParts::Child;
 
 std::vector<std::string> ShopAssets();
 std::vector<std::string> KitchenAssets();

@@ -110,19 +110,6 @@ std::vector<std::string> Assets() {
 
 namespace SceneParts {
 
-GameObject& Child(Scene& scene, GameObject& parent, const std::string& name, Vector3 at) {
-  GameObject& go = scene.CreateObject(name, &parent.transform());
-  go.transform().SetLocalPosition(at);
-  return go;
-}
-
-SpriteRenderer& AddSprite(GameObject& go, const std::string& picture, int order, Vector2 pivot) {
-  auto& s = go.AddComponent<SpriteRenderer>();
-  s.sprite = Sprite(picture, pivot);
-  s.sortingOrder = order;
-  return s;
-}
-
 GameObject& AddGlow(Scene& scene, GameObject& parent, Vector3 at, float scale) {
   // The pulse sets its light's own scale, so the size is the holder's.
   GameObject& glow = Child(scene, parent, "Glow", at);

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/drawables/ParticleSystem.h"
 #include "engine/render/drawables/SpriteRenderer.h"
+#include "game/games/care/CareSceneParts.h"
 
 namespace Teeth {
 
@@ -42,10 +43,8 @@ inline constexpr float kPatientScale = 0.8f;
 inline constexpr float kZoomScale = 1.6f;
 inline const engine::Vector3 kZoomAt{0, -0.2f - kPatientAt.y* kZoomScale, 0};
 
-engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                          engine::Vector3 at = {});
-engine::SpriteRenderer& AddSprite(engine::GameObject& go, const std::string& picture, int order,
-                                  engine::Vector2 pivot = {0.5f, 0.5f});
+using CareSceneParts::AddSprite;
+using CareSceneParts::Child;
 // The pulsing light behind something to take, hidden until its step.
 engine::GameObject& AddGlow(engine::Scene& scene, engine::GameObject& parent, engine::Vector3 at, float scale);
 
